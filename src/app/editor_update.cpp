@@ -1,0 +1,191 @@
+#include "app/editor_app.h"
+
+#include "app/editor_layout.h"
+#include "app/menu_bar.h"
+#include "guide/about_window.h"
+#include "legacy_formats/conversion.h"
+#include "model/defaults.h"
+#include "sections/dispatch.h"
+#include "ui/zoom.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <string>
+
+namespace tessarel {
+
+namespace {
+
+constexpr ImGuiWindowFlags panel_flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                         ImGuiWindowFlags_NoSavedSettings |
+                                         ImGuiWindowFlags_NoBringToFrontOnFocus;
+
+// How long a side panel takes to open or close.
+constexpr float panel_animation_seconds = 1.0f / 12.0f;
+
+void receive_and_read(EditorApp& app, const PlatformServices& services) {
+    if (std::optional<Bytes> received = app.loaded_rx.try_receive()) app.loaded_bytes = std::move(*received);
+    if (!app.loaded_bytes.empty() && app.open_requested) {
+        const ShowErrorBox box = services.show_error_box ? services.show_error_box
+                                                         : ShowErrorBox([](std::string_view, std::string_view) {});
+        load_project_bytes(app.project, app.snapshots, app.loaded_bytes, box);
+    }
+    app.loaded_bytes.clear();
+}
+
+void report_failed_save(EditorApp& app, const PlatformServices& services) {
+    std::optional<SaveFailure> failure = app.save_failure_rx.try_receive();
+    if (!failure || !services.show_error_box) return;
+    services.show_error_box("Save Error", "The file could not be saved: " + failure->path + "\n" + failure->reason +
+                                              "\nThe file on disk was left unchanged.");
+}
+
+float menu_panel(EditorApp& app, const PlatformServices& services, ImVec2 area_min, ImVec2 area_max) {
+    const float height = ImGui::GetFrameHeight();
+    ImGui::SetNextWindowPos(area_min);
+    ImGui::SetNextWindowSize(ImVec2(area_max.x - area_min.x, height));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, ImVec2(1.0f, 1.0f));
+    ImGui::Begin(menu_panel_name, nullptr, panel_flags | ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoScrollbar);
+    ImGui::PopStyleVar(3);
+    show_menu_bar_panel(app, services);
+    ImGui::End();
+    return height;
+}
+
+// How far a panel is open, moving toward the wanted state at the pace of the
+// animation; kept in the toolkit's memory under the panel's name.
+float panel_openness(const char* name, bool open, Frame& frame) {
+    ImGuiStorage* storage = ImGui::GetStateStorage();
+    const ImGuiID key = ImGui::GetID((std::string(name) + "##openness").c_str());
+    float openness = storage->GetFloat(key, open ? 1.0f : 0.0f);
+    const float step = ImGui::GetIO().DeltaTime / panel_animation_seconds;
+    openness = open ? std::min(1.0f, openness + step) : std::max(0.0f, openness - step);
+    storage->SetFloat(key, openness);
+    if (openness > 0.0f && openness < 1.0f) frame.animating = true;
+    return openness;
+}
+
+float& panel_width(const char* name) {
+    ImGuiStorage* storage = ImGui::GetStateStorage();
+    return *storage->GetFloatRef(ImGui::GetID((std::string(name) + "##width").c_str()), pt(preview_default_width));
+}
+
+// The strip along a panel's inner edge that resizes it by dragging.
+void resize_edge(float& width, bool at_right_edge, float min_width, float max_width) {
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    const float grip = std::max(4.0f, ImGui::GetStyle().WindowPadding.x);
+    const float x = at_right_edge ? window->Pos.x + window->Size.x - grip : window->Pos.x;
+    const ImVec2 restore = ImGui::GetCursorScreenPos();
+    ImGui::PushClipRect(window->Pos, ImVec2(window->Pos.x + window->Size.x, window->Pos.y + window->Size.y), false);
+    ImGui::SetCursorScreenPos(ImVec2(x, window->Pos.y));
+    ImGui::InvisibleButton("##resize", ImVec2(grip, window->Size.y));
+    if (ImGui::IsItemHovered() || ImGui::IsItemActive()) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
+    if (ImGui::IsItemActive()) {
+        const float delta = ImGui::GetIO().MouseDelta.x;
+        width = std::clamp(width + (at_right_edge ? delta : -delta), min_width, max_width);
+    }
+    ImGui::PopClipRect();
+    ImGui::SetCursorScreenPos(restore);
+}
+
+void preview_content(const EditorApp& app, const PlatformServices& services) {
+    ImGui::BeginChild("##preview_scroll");
+    const float column = preview_column_width(ImGui::GetContentRegionAvail().x);
+    const float offset = std::max(0.0f, (ImGui::GetContentRegionAvail().x - column) * 0.5f);
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + offset);
+    ImGui::BeginChild("##preview_column", ImVec2(column, 0.0f), ImGuiChildFlags_AutoResizeY,
+                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground);
+    preview_sections_by_index(app, services);
+    ImGui::EndChild();
+    ImGui::EndChild();
+}
+
+// The preview side panel; returns the width it takes from the area.
+float preview_panel(EditorApp& app, const PlatformServices& services, Frame& frame, ImVec2 top_left,
+                    ImVec2 bottom_right) {
+    const bool right = app.preview_right;
+    const char* name = right ? preview_right_name : preview_left_name;
+    const float openness = panel_openness(name, app.show_preview, frame);
+    if (openness <= 0.0f) return 0.0f;
+
+    const float area_width = bottom_right.x - top_left.x;
+    const float max_width = right ? pt(preview_right_max_width) : std::max(pt(preview_min_width), area_width);
+    float& width = panel_width(name);
+    width = std::clamp(width, pt(preview_min_width), max_width);
+    const float shown = width * openness;
+    const float x = right ? bottom_right.x - shown : top_left.x;
+
+    ImGui::SetNextWindowPos(ImVec2(x, top_left.y));
+    ImGui::SetNextWindowSize(ImVec2(shown, bottom_right.y - top_left.y));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, ImVec2(1.0f, 1.0f));  // while sliding in or out
+    ImGui::Begin(name, nullptr, panel_flags | ImGuiWindowFlags_NoScrollbar);
+    ImGui::PopStyleVar(2);
+    if (openness >= 1.0f) {
+        resize_edge(width, !right, pt(preview_min_width), max_width);
+        preview_content(app, services);
+    }
+    ImGui::End();
+    return shown;
+}
+
+void editor_content(EditorApp& app, const PlatformServices& services) {
+    ImGui::BeginChild("##editor_scroll");
+    ImGui::BeginChild("##editor_column", ImVec2(editor_column_width(ImGui::GetContentRegionAvail().x), 0.0f),
+                      ImGuiChildFlags_AutoResizeY, ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground);
+    edit_sections_by_index(app, services);
+    ImGui::EndChild();
+    ImGui::EndChild();
+}
+
+}  // namespace
+
+float preview_column_width(float available) { return std::clamp(0.85f * available, pt(360.0f), pt(750.0f)); }
+
+float editor_column_width(float available) { return std::max(0.0f, 0.9f * available); }
+
+EditorApp new_editor_app() {
+    EditorApp app;
+    auto [loaded_tx, loaded_rx] = make_channel<Bytes>();
+    app.loaded_tx = std::move(loaded_tx);
+    app.loaded_rx = std::move(loaded_rx);
+    auto [failure_tx, failure_rx] = make_channel<SaveFailure>();
+    app.save_failure_tx = std::move(failure_tx);
+    app.save_failure_rx = std::move(failure_rx);
+    app.project = default_project();
+    return app;
+}
+
+void editor_update(EditorApp& app, const PlatformServices& services, Frame& frame, ImVec2 area_min,
+                   ImVec2 area_max) {
+    receive_and_read(app, services);
+    report_failed_save(app, services);
+
+    const float menu_height = menu_panel(app, services, area_min, area_max);
+    const ImVec2 below(area_min.x, area_min.y + menu_height);
+
+    const float preview_width = preview_panel(app, services, frame, below, area_max);
+    ImVec2 central_min = below;
+    ImVec2 central_max = area_max;
+    if (app.preview_right)
+        central_max.x -= preview_width;
+    else
+        central_min.x += preview_width;
+
+    ImGui::SetNextWindowPos(central_min);
+    ImGui::SetNextWindowSize(ImVec2(std::max(1.0f, central_max.x - central_min.x), central_max.y - central_min.y));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    ImGui::Begin(central_panel_name, nullptr, panel_flags | ImGuiWindowFlags_NoScrollbar);
+    ImGui::PopStyleVar();
+    editor_content(app, services);
+    ImGui::End();
+
+    show_about_window(app.about_open, services, central_min, central_max);
+}
+
+}  // namespace tessarel

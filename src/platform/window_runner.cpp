@@ -1,0 +1,197 @@
+#include "platform/window_runner.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl2.h>
+#include <imgui_internal.h>
+
+#include "platform/loop_link.h"
+#include "platform/message_box.h"
+#include "platform/native_file_dialogs.h"
+#include "platform/native_services.h"
+#include "platform/redraw_policy.h"
+#include "platform/window_icon.h"
+
+namespace tessarel {
+
+namespace {
+
+std::string sdl_error(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
+
+double seconds_now() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+
+// Everything SDL and the toolkit hand out, released in reverse order whatever way the run ends.
+struct Session {
+    bool sdl_up = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext gl = nullptr;
+    ImGuiContext* imgui = nullptr;
+    bool sdl_backend = false;
+    bool gl_backend = false;
+    std::shared_ptr<LoopLink> link;
+    std::shared_ptr<NativeFileDialogs> dialogs;
+
+    ~Session() {
+        if (dialogs) dialogs->close_all();
+        if (link) link->close();
+        if (gl_backend) ImGui_ImplOpenGL3_Shutdown();
+        if (sdl_backend) ImGui_ImplSDL2_Shutdown();
+        if (imgui != nullptr) ImGui::DestroyContext(imgui);
+        if (gl != nullptr) SDL_GL_DeleteContext(gl);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        if (sdl_up) {
+            drop_pending_notices();
+            SDL_Quit();
+        }
+    }
+
+    void drop_pending_notices() {
+        if (!link) return;
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, link->notice_event(), link->notice_event()) > 0) {
+            delete static_cast<LoopLink::Notice*>(event.user.data1);
+        }
+    }
+};
+
+bool is_fullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void draw_frame(Session& session, RunnerApp& app) {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+
+    Frame frame;
+    frame.fullscreen = is_fullscreen(session.window);
+    app.update(frame);
+    ImGui::Render();
+
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(session.window, &width, &height);
+    glViewport(0, 0, width, height);
+    const std::array<float, 4> clear = app.clear_color();
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SDL_GL_SwapWindow(session.window);
+
+    if (frame.requested_fullscreen && *frame.requested_fullscreen != frame.fullscreen) {
+        SDL_SetWindowFullscreen(session.window, *frame.requested_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+}
+
+// Handles one event; false when it ends the run.
+bool handle_event(const SDL_Event& event, Session& session) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+        event.window.windowID == SDL_GetWindowID(session.window)) {
+        return false;
+    }
+    if (event.type == session.link->notice_event()) {
+        std::unique_ptr<LoopLink::Notice> notice(static_cast<LoopLink::Notice*>(event.user.data1));
+        if (notice) show_error_message_box(notice->title, notice->text);
+        return true;
+    }
+    if (event.type == session.link->wake_event()) return true;
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    return true;
+}
+
+bool wait_for_event(SDL_Event& event, int timeout_ms) {
+    if (timeout_ms < 0) return SDL_WaitEvent(&event) == 1;
+    if (timeout_ms == 0) return SDL_PollEvent(&event) == 1;
+    return SDL_WaitEventTimeout(&event, timeout_ms) == 1;
+}
+
+void run_loop(Session& session, RunnerApp& app) {
+    RedrawPolicy policy;
+    policy.note_activity(seconds_now());
+    bool shown = false;
+    for (;;) {
+        const ImGuiContext& context = *session.imgui;
+        const int timeout = policy.wait_ms(seconds_now(), context.InputEventsQueue.Size > 0,
+                                           context.IO.WantTextInput);
+        SDL_Event event;
+        bool got = wait_for_event(event, timeout);
+        while (got) {
+            if (!handle_event(event, session)) return;
+            policy.note_activity(seconds_now());
+            got = SDL_PollEvent(&event) == 1;
+        }
+        draw_frame(session, app);
+        policy.note_frame();
+        if (!shown) {
+            // Shown only once there is something to see; the first exposure then redraws it.
+            SDL_ShowWindow(session.window);
+            shown = true;
+        }
+    }
+}
+
+std::optional<std::string> run_session(Session& session, const WindowOptions& options,
+                                       const CreateApp& create_app) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return sdl_error("cannot start SDL");
+    session.sdl_up = true;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    const auto flags = static_cast<SDL_WindowFlags>(SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                                                    SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    session.window = SDL_CreateWindow(options.app_name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.inner_width, options.inner_height, flags);
+    if (session.window == nullptr) return sdl_error("cannot create the window");
+    if (!options.icon_png.empty() && !set_window_icon(session.window, options.icon_png)) {
+        return "cannot decode the window icon";
+    }
+
+    session.gl = SDL_GL_CreateContext(session.window);
+    if (session.gl == nullptr) return sdl_error("cannot create the OpenGL context");
+    SDL_GL_MakeCurrent(session.window, session.gl);
+    SDL_GL_SetSwapInterval(1);
+
+    IMGUI_CHECKVERSION();
+    session.imgui = ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;  // nothing is kept between runs
+    ImGui::StyleColorsDark();
+    session.sdl_backend = ImGui_ImplSDL2_InitForOpenGL(session.window, session.gl);
+    if (!session.sdl_backend) return "cannot attach the toolkit to the window";
+    session.gl_backend = ImGui_ImplOpenGL3_Init("#version 130");
+    if (!session.gl_backend) return "cannot attach the toolkit to OpenGL";
+
+    session.link = std::make_shared<LoopLink>();
+    std::shared_ptr<LoopLink> link = session.link;
+    session.dialogs = std::make_shared<NativeFileDialogs>(
+        [link](std::string_view title, std::string_view text) { link->post_notice(title, text); });
+
+    std::unique_ptr<RunnerApp> app = create_app(session.imgui, make_native_services(session.link, session.dialogs));
+    if (!app) return "cannot create the application";
+    run_loop(session, *app);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> run_native(const WindowOptions& options, const CreateApp& create_app) {
+    Session session;
+    try {
+        return run_session(session, options, create_app);
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+}
+
+}  // namespace tessarel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/editor_app.h"
+#include "ui/platform_services.h"
+
+namespace tessarel {
+
+// The editor column: the section editors of the shown index entries.
+void edit_sections_by_index(EditorApp& app, const PlatformServices& services);
+
+// The preview column: the snapshot name in grey, then the section previews
+// of the shown index entries.
+void preview_sections_by_index(const EditorApp& app, const PlatformServices& services);
+
+}  // namespace tessarel

@@ -1,0 +1,124 @@
+#include "ui/widgets.h"
+
+#include "ui/zoom.h"
+
+#include <imgui_internal.h>
+
+#include <algorithm>
+
+namespace tessarel {
+
+void space(float points) {
+    const float gap = ImGui::GetStyle().ItemSpacing.y;
+    ImGui::Dummy(ImVec2(0.0f, std::max(0.0f, pt(points) - gap)));
+}
+
+void label(std::string_view text, bool wrap) {
+    if (wrap) ImGui::PushTextWrapPos(0.0f);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    if (wrap) ImGui::PopTextWrapPos();
+}
+
+void grey_label(std::string_view text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, grey_160);
+    label(text);
+    ImGui::PopStyleColor();
+}
+
+void styled_label(std::string_view text, FontRole role, bool wrap) {
+    ImGui::PushFont(font(role));
+    label(text, wrap);
+    ImGui::PopFont();
+}
+
+bool glyph_button(const char* glyph, bool framed) {
+    int colours = 1;
+    ImGui::PushStyleColor(ImGuiCol_Text, grey_160);
+    if (!framed) {
+        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0, 0, 0, 0));
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0, 0, 0, 0));
+        colours += 3;
+    }
+    const bool clicked = ImGui::Button(glyph);
+    ImGui::PopStyleColor(colours);
+    return clicked;
+}
+
+void info_button(const char* hover) {
+    ImGui::PushID(hover);
+    glyph_button("ℹ", false);
+    ImGui::PopID();
+    hover_text(hover);
+}
+
+void hover_text(const char* text) {
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", text);
+}
+
+bool tick_box(bool& visible) { return ImGui::Checkbox("##tick", &visible); }
+
+bool toggle_label(const char* text, bool selected, FontRole role) {
+    ImGui::PushFont(font(role));
+    const ImVec2 size = ImGui::CalcTextSize(text, nullptr, true);
+    const bool clicked = ImGui::Selectable(text, selected, ImGuiSelectableFlags_None, size);
+    ImGui::PopFont();
+    return clicked;
+}
+
+bool tick_row(bool& visible, const char* title) {
+    bool changed = tick_box(visible);
+    ImGui::SameLine();
+    if (toggle_label(title, visible, FontRole::Size16)) {
+        visible = !visible;
+        changed = true;
+    }
+    return changed;
+}
+
+bool is_web_address(std::string_view url) {
+    auto starts = [&](std::string_view prefix) {
+        if (url.size() <= prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            char c = url[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != prefix[i]) return false;
+        }
+        return true;
+    };
+    if (!starts("http://") && !starts("https://")) return false;
+    // Control characters have no place in an address and could confuse the
+    // program that receives it.
+    return std::none_of(url.begin(), url.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+bool hyperlink(std::string_view text, const std::string& url, const PlatformServices& services) {
+    const std::string shown(text);
+    const ImVec2 size = ImGui::CalcTextSize(shown.c_str());
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::PushID(url.c_str());
+    const bool clicked = ImGui::InvisibleButton((shown + "##link").c_str(),
+                                                ImVec2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)));
+    ImGui::PopID();
+    const bool hovered = ImGui::IsItemHovered();
+    const ImVec4 colour = ImGui::GetStyle().Colors[ImGuiCol_ButtonHovered];
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(colour.x, colour.y, colour.z, 1.0f));
+    ImGui::RenderText(at, shown.c_str(), shown.c_str() + shown.size(), false);
+    ImGui::PopStyleColor();
+    if (hovered) {
+        ImGui::GetWindowDrawList()->AddLine(ImVec2(at.x, at.y + size.y), ImVec2(at.x + size.x, at.y + size.y),
+                                            ImGui::GetColorU32(colour), 1.0f);
+        ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+        if (ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", url.c_str());
+    }
+    if (clicked && is_web_address(url) && services.open_url) services.open_url(url);
+    return clicked;
+}
+
+void list_label(std::string_view text) {
+    space(10.0f);
+    label(text);
+}
+
+}  // namespace tessarel

@@ -1,0 +1,189 @@
+#include "driver.h"
+
+#include "ui/fonts.h"
+#include "ui/zoom.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace tessarel::testing {
+
+namespace {
+
+// Building the atlas with the emoji face takes a while; every driver of the
+// test process shares one.
+ImFontAtlas* shared_atlas() {
+    static std::unique_ptr<ImFontAtlas> atlas = [] {
+        auto built = std::make_unique<ImFontAtlas>();
+        if (!build_font_atlas(*built, zoom_factor)) throw std::runtime_error("font atlas not built");
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        built->GetTexDataAsRGBA32(&pixels, &width, &height);
+        return built;
+    }();
+    return atlas.get();
+}
+
+void set_clipboard(void* user, const char* text) {
+    auto* driver = static_cast<Driver*>(user);
+    if (!take_log_text(driver->context(), text)) driver->clipboard = text;
+}
+
+const char* get_clipboard(void* user) { return static_cast<Driver*>(user)->clipboard.c_str(); }
+
+bool starts_with(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+std::string_view visible_label(std::string_view label) {
+    const auto hashes = label.find("##");
+    return hashes == std::string_view::npos ? label : label.substr(0, hashes);
+}
+
+Driver::Driver(ImVec2 display_size) : display_size_(display_size) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    (void)previous;
+    ctx_ = ImGui::CreateContext(shared_atlas());
+    ImGui::SetCurrentContext(ctx_);
+    ImGuiIO& io = ctx_->IO;
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.DisplaySize = display_size;
+    io.DeltaTime = 1.0f / 60.0f;
+    io.BackendFlags |= ImGuiBackendFlags_HasMouseCursors;
+    io.ConfigWindowsResizeFromEdges = true;
+    io.SetClipboardTextFn = set_clipboard;
+    io.GetClipboardTextFn = get_clipboard;
+    io.ClipboardUserData = this;
+    ImGui::GetStyle().ScaleAllSizes(zoom_factor);
+    log_.capture_text = true;
+    attach_item_log(ctx_, &log_);
+}
+
+Driver::~Driver() {
+    detach_item_log(ctx_);
+    ImGui::DestroyContext(ctx_);
+}
+
+void Driver::run_frame() { run_frame(draw); }
+
+void Driver::run_frame(const std::function<void()>& draw_once) {
+    ImGui::SetCurrentContext(ctx_);
+    ctx_->IO.DisplaySize = display_size_;
+    ctx_->IO.DeltaTime = 1.0f / 60.0f;
+    log_.clear();
+    ImGui::NewFrame();
+    if (draw_once) draw_once();
+    ImGui::Render();
+}
+
+void Driver::run_frames(int count) {
+    for (int i = 0; i < count; ++i) run_frame();
+}
+
+std::vector<const ItemRecord*> Driver::find_all(std::string_view label, std::string_view window) const {
+    std::vector<const ItemRecord*> found;
+    for (const ItemRecord& item : log_.items)
+        if ((item.label == label || visible_label(item.label) == label) && starts_with(item.window_name, window))
+            found.push_back(&item);
+    return found;
+}
+
+const ItemRecord* Driver::find(std::string_view label, std::string_view window) const {
+    const auto found = find_all(label, window);
+    return found.empty() ? nullptr : found.back();
+}
+
+const ItemRecord* Driver::find_id(ImGuiID id) const {
+    for (auto it = log_.items.rbegin(); it != log_.items.rend(); ++it)
+        if (it->id == id) return &*it;
+    return nullptr;
+}
+
+const ItemRecord* Driver::find_at(ImVec2 point, bool skip_windows) const {
+    for (auto it = log_.items.rbegin(); it != log_.items.rend(); ++it) {
+        if (skip_windows && it->id == it->window_id) continue;
+        if (it->rect.Contains(point)) return &*it;
+    }
+    return nullptr;
+}
+
+ImGuiWindow* Driver::window(std::string_view name) const {
+    for (ImGuiWindow* w : ctx_->Windows)
+        if (w->Name == name) return w;
+    return nullptr;
+}
+
+void Driver::move_mouse(ImVec2 pos) {
+    ctx_->IO.AddMousePosEvent(pos.x, pos.y);
+    run_frame();
+}
+
+void Driver::mouse_button(bool down, ImGuiMouseButton button) {
+    ctx_->IO.AddMouseButtonEvent(button, down);
+    run_frame();
+}
+
+bool Driver::click(std::string_view label, std::string_view window) {
+    const ItemRecord* item = find(label, window);
+    if (!item) return false;
+    click_at(item->rect.GetCenter());
+    return true;
+}
+
+void Driver::click_at(ImVec2 pos) {
+    move_mouse(pos);
+    mouse_button(true);
+    mouse_button(false);
+}
+
+void Driver::drag(ImVec2 from, ImVec2 to, int steps) {
+    move_mouse(from);
+    mouse_button(true);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        move_mouse(ImVec2(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
+    }
+    mouse_button(false);
+}
+
+void Driver::hover(ImVec2 pos, float seconds) {
+    move_mouse(pos);
+    for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) run_frame();
+}
+
+void Driver::type(std::string_view text) {
+    ctx_->IO.AddInputCharactersUTF8(std::string(text).c_str());
+    run_frame();
+}
+
+void Driver::press_key(ImGuiKey key, ImGuiKeyChord mods) {
+    ImGuiIO& io = ctx_->IO;
+    const ImGuiKey mod_keys[] = {ImGuiMod_Ctrl, ImGuiMod_Shift, ImGuiMod_Alt, ImGuiMod_Super};
+    for (ImGuiKey mod : mod_keys)
+        if (mods & mod) io.AddKeyEvent(mod, true);
+    io.AddKeyEvent(key, true);
+    run_frame();
+    io.AddKeyEvent(key, false);
+    for (ImGuiKey mod : mod_keys)
+        if (mods & mod) io.AddKeyEvent(mod, false);
+    run_frame();
+}
+
+std::string Driver::drawn_text(std::string_view window) const {
+    std::string text;
+    for (const CapturedText& captured : log_.texts)
+        if (starts_with(captured.window, window)) text += captured.text;
+    return text;
+}
+
+bool Driver::popup_open(std::string_view name_prefix) const {
+    for (const ImGuiPopupData& popup : ctx_->OpenPopupStack)
+        if (popup.Window && starts_with(popup.Window->Name, name_prefix)) return true;
+    return false;
+}
+
+}  // namespace tessarel::testing

@@ -1,0 +1,88 @@
+#pragma once
+
+// Headless driver for interface tests: an ImGui context without a window,
+// the real font atlas, frames run on demand, input fed through the toolkit's
+// input queue, items found through the item hooks and drawn text read back
+// through the toolkit's log.
+
+#include "ui/item_log.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessarel::testing {
+
+// The visible part of an item label: everything before "##".
+std::string_view visible_label(std::string_view label);
+
+class Driver {
+public:
+    // Display size in pixels; the style is scaled by the zoom and the fonts
+    // are the program's (built once per process and shared).
+    explicit Driver(ImVec2 display_size = ImVec2(1280.0f, 768.0f));
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    ImGuiContext* context() const { return ctx_; }
+    ImGuiIO& io() const { return ctx_->IO; }
+
+    // What run_frame() draws (between NewFrame and Render).
+    std::function<void()> draw;
+
+    void run_frame();
+    void run_frame(const std::function<void()>& draw_once);
+    void run_frames(int count);
+
+    // Items of the last frame.
+    const std::vector<ItemRecord>& items() const { return log_.items; }
+    // The last item whose visible label (or whole label, "##id" included) is label (optionally only inside
+    // windows whose name starts with window), or null.
+    const ItemRecord* find(std::string_view label, std::string_view window = {}) const;
+    std::vector<const ItemRecord*> find_all(std::string_view label, std::string_view window = {}) const;
+    const ItemRecord* find_id(ImGuiID id) const;
+    // The last item submitted whose rectangle holds the point (windows
+    // themselves are items too; pass skip_windows to pass over them).
+    const ItemRecord* find_at(ImVec2 point, bool skip_windows = true) const;
+    bool has(std::string_view label, std::string_view window = {}) const { return find(label, window); }
+    // The top-level window of that exact name, or null (live toolkit data).
+    ImGuiWindow* window(std::string_view name) const;
+
+    // Input, each step one frame.
+    void move_mouse(ImVec2 pos);
+    void mouse_button(bool down, ImGuiMouseButton button = ImGuiMouseButton_Left);
+    // Move, press, release: three frames. Returns false (and does nothing)
+    // when no item has that label.
+    bool click(std::string_view label, std::string_view window = {});
+    void click_at(ImVec2 pos);
+    // Press at from, move to to in steps, release.
+    void drag(ImVec2 from, ImVec2 to, int steps = 4);
+    // Hover for the given seconds so hover texts appear.
+    void hover(ImVec2 pos, float seconds = 1.0f);
+    // Characters typed into the focused field: one frame.
+    void type(std::string_view text);
+    // A key pressed and released, with modifiers (ImGuiMod_Ctrl, …): two frames.
+    void press_key(ImGuiKey key, ImGuiKeyChord mods = 0);
+
+    // Text drawn in the last frame into top-level windows whose name starts
+    // with window (all windows when empty), in drawing order.
+    std::string drawn_text(std::string_view window = {}) const;
+
+    // Whether a popup (menu) with a name starting with prefix is open.
+    bool popup_open(std::string_view name_prefix = {}) const;
+
+    // The last clipboard write that did not come from the text log.
+    std::string clipboard;
+
+private:
+    ImGuiContext* ctx_ = nullptr;
+    ItemLog log_;
+    ImVec2 display_size_;
+};
+
+}  // namespace tessarel::testing

@@ -1,0 +1,118 @@
+#include "shell_fixture.h"
+
+#include "ui/theme.h"
+
+namespace tessarel::testing {
+namespace {
+
+TEST_F(ShellTest, StartsOnTheEditorTab) {
+    EXPECT_EQ(app->tab, ShellTab::Editor);
+    EXPECT_EQ(app->guide.page, GuidePage::About);
+    EXPECT_TRUE(driver.has("📝 Quillary"));
+    EXPECT_TRUE(driver.has("ℹ Guide"));
+    EXPECT_TRUE(driver.has("File", menu_panel_name));
+}
+
+TEST_F(ShellTest, TabsSwitchInTheSameFrameAndKeepTheEditorAsItWas) {
+    editor().project.resolution = 3;
+    editor().show_preview = true;
+    editor().project.working_name.title = "Alpha";
+    settle();
+
+    // The click frame itself already runs the guide instead of the editor.
+    const ItemRecord* guide_tab = driver.find("ℹ Guide");
+    ASSERT_NE(guide_tab, nullptr);
+    driver.move_mouse(guide_tab->rect.GetCenter());
+    driver.mouse_button(true);
+    driver.mouse_button(false);
+    EXPECT_EQ(app->tab, ShellTab::Guide);
+    EXPECT_FALSE(driver.has("File", menu_panel_name));
+
+    // Clicking the selected tab changes nothing.
+    ASSERT_TRUE(driver.click("ℹ Guide"));
+    EXPECT_EQ(app->tab, ShellTab::Guide);
+
+    ASSERT_TRUE(driver.click("📝 Quillary"));
+    EXPECT_EQ(app->tab, ShellTab::Editor);
+    EXPECT_TRUE(driver.has("File", menu_panel_name));
+    EXPECT_EQ(editor().project.resolution, 3u);
+    EXPECT_TRUE(editor().show_preview);
+    EXPECT_EQ(editor().project.working_name.title, "Alpha");
+}
+
+struct FullscreenCase {
+    const char* name;
+    ImGuiKeyChord mods;
+    bool toggles;
+};
+
+class FullscreenKey : public ShellTest, public ::testing::WithParamInterface<FullscreenCase> {};
+
+TEST_P(FullscreenKey, F11TogglesUnlessCtrlOrCommandIsHeld) {
+    const FullscreenCase& c = GetParam();
+    for (bool state : {false, true}) {
+        frame.fullscreen = state;
+        std::optional<bool> requested;
+        driver.draw = [&] {
+            frame.requested_fullscreen.reset();
+            shell_update(*app, frame);
+            if (frame.requested_fullscreen) requested = frame.requested_fullscreen;
+        };
+        driver.press_key(ImGuiKey_F11, c.mods);
+        if (c.toggles) {
+            ASSERT_TRUE(requested.has_value());
+            EXPECT_EQ(*requested, !state);
+        } else {
+            EXPECT_FALSE(requested.has_value());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, FullscreenKey,
+                         ::testing::Values(FullscreenCase{"plain", 0, true},
+                                           FullscreenCase{"shift", ImGuiMod_Shift, true},
+                                           FullscreenCase{"alt", ImGuiMod_Alt, true},
+                                           FullscreenCase{"ctrl", ImGuiMod_Ctrl, false},
+                                           FullscreenCase{"command", ImGuiMod_Super, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShellTest, F11TwiceReturnsToTheFormerState) {
+    driver.draw = [&] {
+        shell_update(*app, frame);
+        if (frame.requested_fullscreen) {
+            frame.fullscreen = *frame.requested_fullscreen;  // the runner obeys
+            frame.requested_fullscreen.reset();
+        }
+    };
+    driver.press_key(ImGuiKey_F11);
+    EXPECT_TRUE(frame.fullscreen);
+    driver.press_key(ImGuiKey_F11);
+    EXPECT_FALSE(frame.fullscreen);
+}
+
+TEST_F(ShellTest, ThemeSwitchFlipsTheWholeInterfaceAndItsHoverText) {
+    ASSERT_TRUE(is_dark_theme());
+    const ItemRecord* sun = driver.find("☀");
+    ASSERT_NE(sun, nullptr);
+    driver.hover(sun->rect.GetCenter(), 1.0f);
+    EXPECT_NE(driver.drawn_text().find("Switch to light mode"), std::string::npos);
+    ASSERT_TRUE(driver.click("☀"));
+    EXPECT_FALSE(is_dark_theme());
+    driver.run_frame();
+    ASSERT_TRUE(driver.has("🌙"));
+    ASSERT_TRUE(driver.click("🌙"));
+    EXPECT_TRUE(is_dark_theme());
+}
+
+TEST(ShellClearColor, IsThePanelFillInWholeEightBitSteps) {
+    ImGuiStyle style;
+    style.Colors[ImGuiCol_WindowBg] = ImVec4(0.1f, 0.5f, 1.0f, 0.94f);
+    const auto colour = shell_clear_color(style);
+    EXPECT_FLOAT_EQ(colour[0], 26.0f / 255.0f);
+    EXPECT_FLOAT_EQ(colour[1], 128.0f / 255.0f);
+    EXPECT_FLOAT_EQ(colour[2], 1.0f);
+    EXPECT_FLOAT_EQ(colour[3], 240.0f / 255.0f);
+}
+
+}  // namespace
+}  // namespace tessarel::testing

@@ -1,0 +1,286 @@
+#!/usr/bin/env bash
+# Drives the real program on its own X server (Xvfb + openbox), as a user would, with xdotool.
+#   window_test.sh SCENARIO TESSAREL FILES_TOOL [LEGACY_FIXTURES (their writer, or a folder)]
+# Every wait is bounded: a stuck window or dialog fails the scenario instead of hanging.
+set -uo pipefail
+
+scenario=$1
+program=$2
+files_tool=$3
+fixture_source=${4:-}
+
+screen_w=1600
+screen_h=1000
+skip=77
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessarel-window.XXXXXX")
+xvfb_pid=""
+wm_pid=""
+app_pid=""
+
+cleanup() {
+  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null; fi
+  done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL [$scenario]: $*" >&2
+  if [ -n "$xvfb_pid" ]; then
+    timeout 10 import -display "$DISPLAY" -window root "$work/failure.png" 2>/dev/null &&
+      cp "$work/failure.png" "${TMPDIR:-/tmp}/tessarel-window-$scenario-failure.png" &&
+      echo "screen at failure: ${TMPDIR:-/tmp}/tessarel-window-$scenario-failure.png" >&2
+  fi
+  exit 1
+}
+
+# wait_until SECONDS COMMAND...: true once COMMAND succeeds, false when time runs out.
+wait_until() {
+  local tenths=$(($1 * 10))
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+x() { timeout 10 "$@"; }
+
+start_display() {
+  # Xvfb picks a free display number itself and reports it on the descriptor.
+  exec 3> "$work/display"
+  Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  wait_until 20 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  wait_until 20 display_ready || fail "display $DISPLAY does not answer"
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_until 20 wm_ready || fail "openbox did not start"
+}
+
+wm_ready() { x xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+display_ready() { x xwininfo -root >/dev/null 2>&1; }
+
+main_window() { x xdotool search --onlyvisible --name '^Tessarel$' 2>/dev/null | head -n 1; }
+has_main_window() { [ -n "$(main_window)" ]; }
+
+start_program() {
+  (cd "$work" && exec "$program" >"$work/out.log" 2>"$work/err.log") &
+  app_pid=$!
+  wait_until 30 has_main_window || fail "no window titled Tessarel"
+  win=$(main_window)
+}
+
+inner_size() { x xwininfo -id "$win" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+size_is() { [ "$(inner_size)" = "$1" ]; }
+
+activate() {
+  x xdotool windowactivate --sync "$1" >/dev/null 2>&1 || x xdotool windowfocus --sync "$1" >/dev/null 2>&1
+}
+
+key() { x xdotool key --clearmodifiers "$@"; }
+
+# Clicks at a point of the main window (pixels from its inner top-left corner). xdotool moves the
+# pointer with a warp, which SDL's record of the pointer (kept from device motion) misses; a small
+# device motion afterwards brings it up to date.
+click() {
+  activate "$win"
+  local origin
+  origin=$(x xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+  x xdotool mousemove $((${origin% *} + $1 - 1)) $((${origin#* } + $2))
+  sleep 0.05
+  x xdotool mousemove_relative 1 0
+  sleep 0.15
+  x xdotool click 1
+  sleep 0.3
+}
+
+# Where the interface puts what the tests click, in window pixels at the zoom of 1.2.
+file_menu=(24 49)
+file_open=(40 95)
+file_save=(40 160)
+
+file_dialog() { x xdotool search --onlyvisible --class '^zenity$' 2>/dev/null | head -n 1; }
+has_file_dialog() { [ -n "$(file_dialog)" ]; }
+no_file_dialog() { [ -z "$(file_dialog)" ]; }
+
+# Confirms the open dialog with a typed path: the location field takes it after ctrl+L.
+answer_open_dialog() {
+  wait_until 20 has_file_dialog || fail "the open dialog did not appear"
+  local dialog
+  dialog=$(file_dialog)
+  activate "$dialog"
+  sleep 0.5
+  key ctrl+l
+  sleep 0.4
+  key ctrl+a
+  x xdotool type --delay 30 "$1"
+  sleep 0.4
+  confirm_dialog
+}
+
+# Confirms the save dialog, with a typed path or (no argument) its suggested name.
+answer_save_dialog() {
+  wait_until 20 has_file_dialog || fail "the save dialog did not appear"
+  local dialog
+  dialog=$(file_dialog)
+  activate "$dialog"
+  sleep 0.5
+  if [ $# -gt 0 ]; then
+    key ctrl+a
+    x xdotool type --delay 30 "$1"
+    sleep 0.4
+  fi
+  confirm_dialog
+}
+
+# The location field may take the first Return for its completion: press again if needed.
+confirm_dialog() {
+  for _ in 1 2 3; do
+    key Return
+    wait_until 3 no_file_dialog && return 0
+  done
+  fail "the file dialog did not close"
+}
+
+open_file() {
+  click "${file_menu[@]}"
+  click "${file_open[@]}"
+  answer_open_dialog "$1"
+}
+
+save_file() {
+  click "${file_menu[@]}"
+  click "${file_save[@]}"
+  answer_save_dialog "$@"
+  local target=${1:-}
+  if [ -n "$target" ]; then wait_until 10 test -s "$target" || fail "nothing was written to $target"; fi
+}
+
+same_bytes() {
+  cmp -s "$1" "$2" || fail "$3: $(stat -c %s "$1") bytes written, $(stat -c %s "$2") expected ($(cmp "$1" "$2" 2>&1))"
+}
+
+close_program() {
+  activate "$win"
+  key alt+F4
+  wait_until 15 eval '! kill -0 "$app_pid" 2>/dev/null' || fail "the program did not end after its window was closed"
+  wait "$app_pid"
+  local rc=$?
+  app_pid=""
+  [ "$rc" -eq 0 ] || fail "exit code $rc after closing the window"
+  [ ! -s "$work/err.log" ] || echo "stderr of the program: $(head -c 2000 "$work/err.log")" >&2
+}
+
+still_running() { kill -0 "$app_pid" 2>/dev/null || fail "the program ended"; }
+
+error_box() { x xwininfo -name "$1" 2>/dev/null | awk '/Window id:/ {print $4}'; }
+has_error_box() { [ -n "$(error_box "$1")" ]; }
+no_error_box() { [ -z "$(error_box "$1")" ]; }
+
+scenario_window() {
+  start_program
+  size_is 1280x768 || fail "inner size $(inner_size), expected 1280x768"
+  sleep 0.5
+  x import -window "$win" "$work/shot.png" || fail "no screenshot"
+  local colours
+  colours=$(x /usr/bin/convert "$work/shot.png" -format '%k' info:)
+  [ "${colours:-0}" -ge 8 ] || fail "the window looks blank ($colours colours)"
+
+  activate "$win"
+  key ctrl+F11
+  sleep 1
+  size_is 1280x768 || fail "ctrl+F11 changed the window to $(inner_size)"
+  key F11
+  wait_until 10 size_is "${screen_w}x${screen_h}" || fail "F11 did not go fullscreen: $(inner_size)"
+  key F11
+  wait_until 10 size_is 1280x768 || fail "second F11 did not leave fullscreen: $(inner_size)"
+  close_program
+}
+
+scenario_save_fresh() {
+  "$files_tool" fresh "$work/expected.q" || fail "cannot make the expected bytes"
+  start_program
+  save_file "$work/fresh.q"
+  [ "$(stat -c %s "$work/fresh.q")" -eq 3513 ] || fail "a fresh project saved $(stat -c %s "$work/fresh.q") bytes"
+  [ "$(head -c 13 "$work/fresh.q" | od -An -tx1 | tr -d ' \n')" = "05000000000000004230303034" ] ||
+    fail "the file does not begin with the B0004 tag"
+  same_bytes "$work/fresh.q" "$work/expected.q" "fresh project"
+  close_program
+}
+
+scenario_open_save() {
+  mkdir -p "$work/in"
+  "$files_tool" sample "$work/in/sample.q" || fail "cannot make the sample project"
+  start_program
+  open_file "$work/in/sample.q"
+  # The save dialog suggests the opened project's working name in the working folder.
+  save_file
+  wait_until 10 test -s "$work/Alpha.q" || fail "the suggested name Alpha.q was not written"
+  same_bytes "$work/Alpha.q" "$work/in/sample.q" "opened then saved"
+  # The same file opened a second time loads again.
+  open_file "$work/in/sample.q"
+  save_file "$work/second.q"
+  same_bytes "$work/second.q" "$work/in/sample.q" "opened twice then saved"
+  close_program
+}
+
+scenario_legacy() {
+  # The fixtures come from their writer when it is built, else from the committed copies.
+  local fixtures=$work/fixtures
+  mkdir -p "$fixtures"
+  if [ -f "$fixture_source" ] && [ -x "$fixture_source" ]; then
+    "$fixture_source" "$fixtures" >/dev/null || fail "the fixture writer failed"
+  elif [ -d "$fixture_source" ]; then
+    cp "$fixture_source"/* "$fixtures"/
+  else
+    echo "no legacy fixtures: skipped"
+    exit $skip
+  fi
+  start_program
+  for version in B0002 B0003; do
+    local file=$fixtures/legacy_$version.q expected=$fixtures/legacy_$version.saved
+    [ -s "$file" ] || fail "no $version fixture in $(ls "$fixtures")"
+    [ -s "$expected" ] || "$files_tool" converted "$file" "$expected" || fail "the core refuses $file"
+    open_file "$file"
+    save_file "$work/saved-$version.q"
+    same_bytes "$work/saved-$version.q" "$expected" "$version fixture opened then saved"
+  done
+  close_program
+}
+
+scenario_parser_error() {
+  "$files_tool" fresh "$work/expected.q" || fail "cannot make the expected bytes"
+  printf 'These are notes, not a project.\n' > "$work/notes.txt"
+  start_program
+  open_file "$work/notes.txt"
+  wait_until 15 has_error_box "Parser Error" || fail "no Parser Error box"
+  local box
+  box=$(error_box "Parser Error")
+  activate "$box"
+  key Return
+  wait_until 10 no_error_box "Parser Error" || fail "the Parser Error box did not close"
+  still_running
+  # Nothing changed: the project saved now is still the fresh one.
+  save_file "$work/after.q"
+  same_bytes "$work/after.q" "$work/expected.q" "after the refused file"
+  close_program
+}
+
+start_display
+case "$scenario" in
+  window) scenario_window ;;
+  save_fresh) scenario_save_fresh ;;
+  open_save) scenario_open_save ;;
+  legacy) scenario_legacy ;;
+  parser_error) scenario_parser_error ;;
+  *) fail "unknown scenario" ;;
+esac
+echo "ok [$scenario]"
