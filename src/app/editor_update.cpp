@@ -40,7 +40,7 @@ void report_failed_save(EditorApp& app, const PlatformServices& services) {
     std::optional<SaveFailure> failure = app.save_failure_rx.try_receive();
     if (!failure || !services.show_error_box) return;
     services.show_error_box("Save Error", "The file could not be saved: " + failure->path + "\n" + failure->reason +
-                                              "\nThe file on disk was left unchanged.");
+                                              "\nAny earlier version of the file was left unchanged.");
 }
 
 float menu_panel(EditorApp& app, const PlatformServices& services, ImVec2 area_min, ImVec2 area_max) {

@@ -16,7 +16,7 @@ constexpr const char* side_panel_name = "##guide_side_panel";
 constexpr const char* central_panel_name = "##guide_central_panel";
 constexpr float side_default_width = 200.0f;
 constexpr float side_min_width = 96.0f;
-constexpr float grab_half_width = 3.0f;
+constexpr float grab_width = 3.0f;
 
 // Key of the width in the panel window's storage, the same wherever it is read.
 ImGuiID width_key() { return ImHashStr("guide_side_width"); }
@@ -42,7 +42,7 @@ float side_panel_width(float area_width) {
 float resize_edge(float width, float area_left, float area_width) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     const ImRect rect = window->Rect();
-    const ImRect grab(ImVec2(rect.Max.x - pt(grab_half_width), rect.Min.y), rect.Max);
+    const ImRect grab(ImVec2(rect.Max.x - pt(grab_width), rect.Min.y), rect.Max);
     ImGui::PushClipRect(rect.Min, rect.Max, false);
     const ImGuiID id = window->GetID("##edge");
     ImGui::ItemAdd(grab, id, nullptr, ImGuiItemFlags_NoNav);
@@ -51,7 +51,7 @@ float resize_edge(float width, float area_left, float area_width) {
     ImGui::ButtonBehavior(grab, id, &hovered, &held, ImGuiButtonFlags_FlattenChildren);
     if (hovered || held) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
     if (held) {
-        const float wanted = ImGui::GetIO().MousePos.x - area_left + pt(grab_half_width) * 0.5f;
+        const float wanted = ImGui::GetIO().MousePos.x - area_left + pt(grab_width) * 0.5f;
         width = whole_pixels(std::clamp(wanted, pt(side_min_width), std::max(pt(side_min_width), area_width)));
     }
     const ImGuiCol colour = held ? ImGuiCol_SeparatorActive : hovered ? ImGuiCol_SeparatorHovered : ImGuiCol_Separator;
@@ -64,7 +64,8 @@ float resize_edge(float width, float area_left, float area_width) {
 
 void begin_panel(const char* name, ImVec2 min, ImVec2 size) {
     ImGui::SetNextWindowPos(min, ImGuiCond_Always);
-    ImGui::SetNextWindowSize(size, ImGuiCond_Always);
+    // A zero size would ask the toolkit to fit the window to its content instead.
+    ImGui::SetNextWindowSize(ImVec2(std::max(1.0f, size.x), std::max(1.0f, size.y)), ImGuiCond_Always);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     ImGui::Begin(name, nullptr, panel_flags);

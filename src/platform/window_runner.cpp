@@ -61,7 +61,8 @@ struct Session {
 
 bool is_fullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
-void draw_frame(Session& session, RunnerApp& app) {
+// Draws one frame; true when the application asked for another one soon.
+bool draw_frame(Session& session, RunnerApp& app) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -84,6 +85,7 @@ void draw_frame(Session& session, RunnerApp& app) {
     if (frame.requested_fullscreen && *frame.requested_fullscreen != frame.fullscreen) {
         SDL_SetWindowFullscreen(session.window, *frame.requested_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
+    return frame.animating;
 }
 
 // Handles one event; false when it ends the run.
@@ -124,8 +126,7 @@ void run_loop(Session& session, RunnerApp& app) {
             policy.note_activity(seconds_now());
             got = SDL_PollEvent(&event) == 1;
         }
-        draw_frame(session, app);
-        policy.note_frame();
+        policy.note_frame(draw_frame(session, app));
         if (!shown) {
             // Shown only once there is something to see; the first exposure then redraws it.
             SDL_ShowWindow(session.window);

@@ -228,7 +228,7 @@ Bytes fixture(const std::string& name) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The files that the real-window tests open through the dialog.
+// The committed files that the real-window tests open; make_legacy_fixtures writes them anew.
 TEST(LegacyLoad, FixtureFilesOpenAndSaveAsExpected) {
     struct Case {
         const char* file;

@@ -4,6 +4,13 @@
 // the real font atlas, frames run on demand, input fed through the toolkit's
 // input queue, items found through the item hooks and drawn text read back
 // through the toolkit's log.
+//
+//   Driver driver;                       // 1280 × 768 pixels
+//   driver.draw = [&] { shell_update(*app, frame); };
+//   driver.run_frame();                  // lay out once before looking for items
+//   driver.click("File", menu_panel_name);
+//   driver.click("New", "##Menu");       // menus are windows named "##Menu_00", …
+//   std::string shown = driver.drawn_text(preview_left_name);
 
 #include "ui/item_log.h"
 

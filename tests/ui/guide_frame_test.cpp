@@ -122,6 +122,12 @@ TEST_F(GuideFixture, SidePanelCanBeResizedButNotBelowItsMinimum) {
     driver.run_frame();
     EXPECT_NEAR(side->Size.x, pt(96.0f), 1.0f);
     EXPECT_GE(side->Size.x, pt(96.0f));
+    // Dragged to the far edge, the central panel is squeezed to the toolkit's smallest
+    // window, never fitted to its content.
+    driver.drag(ImVec2(side->Pos.x + side->Size.x - 1.0f, y), ImVec2(1400.0f, y));
+    driver.run_frame();
+    EXPECT_FLOAT_EQ(side->Size.x, 1280.0f);
+    EXPECT_LE(central->Size.x, ImGui::GetStyle().WindowMinSize.x + 1.0f);
 }
 
 TEST(GuideScroll, AllPagesShareOneScrollOffsetLimitedToThePageShown) {

@@ -5,7 +5,7 @@
 set -uo pipefail
 
 scenario=$1
-program=$2
+program=$(realpath "$2")
 files_tool=$3
 fixture_source=${4:-}
 
@@ -71,8 +71,9 @@ display_ready() { x xwininfo -root >/dev/null 2>&1; }
 main_window() { x xdotool search --onlyvisible --name '^Tessarel$' 2>/dev/null | head -n 1; }
 has_main_window() { [ -n "$(main_window)" ]; }
 
+# start_program [ENV=VALUE...]: the program in the work folder, with extra environment.
 start_program() {
-  (cd "$work" && exec "$program" >"$work/out.log" 2>"$work/err.log") &
+  (cd "$work" && exec env "$@" "$program" >"$work/out.log" 2>"$work/err.log") &
   app_pid=$!
   wait_until 30 has_main_window || fail "no window titled Tessarel"
   win=$(main_window)
@@ -175,7 +176,7 @@ close_program() {
   wait "$app_pid"
   local rc=$?
   app_pid=""
-  [ "$rc" -eq 0 ] || fail "exit code $rc after closing the window"
+  [ "$rc" -eq 0 ] || fail "exit code $rc after closing the window; stderr: $(head -c 4000 "$work/err.log")"
   [ ! -s "$work/err.log" ] || echo "stderr of the program: $(head -c 2000 "$work/err.log")" >&2
 }
 
@@ -274,8 +275,50 @@ scenario_parser_error() {
   close_program
 }
 
+scenario_no_dialog_program() {
+  # Without zenity and kdialog the first dialog tells which package to install, once.
+  start_program PATH="$work/empty-path"
+  click "${file_menu[@]}"
+  click "${file_open[@]}"
+  wait_until 15 has_error_box "No File Dialog" || fail "no box about the missing dialog program"
+  local box
+  box=$(error_box "No File Dialog")
+  activate "$box"
+  key Return
+  wait_until 10 no_error_box "No File Dialog" || fail "the box did not close"
+  click "${file_menu[@]}"
+  click "${file_save[@]}"
+  sleep 2
+  no_error_box "No File Dialog" || fail "the box came a second time"
+  still_running
+  close_program
+}
+
+scenario_close_with_dialog() {
+  # Closing the window ends the program at once, and takes an open dialog with it.
+  start_program
+  click "${file_menu[@]}"
+  click "${file_save[@]}"
+  wait_until 20 has_file_dialog || fail "the save dialog did not appear"
+  close_program
+  wait_until 10 no_file_dialog || fail "the dialog stayed on screen after the program ended"
+}
+
+if [ "$scenario" = no_display ]; then
+  # No X server to open a window on: one line on stderr, exit code 1.
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>"$work/err.log"
+  rc=$?
+  [ "$rc" -eq 1 ] || fail "exit code $rc without a display"
+  [ "$(wc -l < "$work/err.log")" -eq 1 ] && grep -q '^Error: .' "$work/err.log" ||
+    fail "stderr without a display: $(cat "$work/err.log")"
+  echo "ok [$scenario]: $(cat "$work/err.log")"
+  exit 0
+fi
+
 start_display
 case "$scenario" in
+  no_dialog_program) scenario_no_dialog_program ;;
+  close_with_dialog) scenario_close_with_dialog ;;
   window) scenario_window ;;
   save_fresh) scenario_save_fresh ;;
   open_save) scenario_open_save ;;

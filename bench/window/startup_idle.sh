@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Whole-program figures on a private Xvfb display (reported, never asserted):
+#   - time from start to the first frame on screen (the window is shown once its first frame is drawn);
+#   - CPU used and wake-ups of the interface thread during 5 s of idle after start-up.
+#   bench/window/startup_idle.sh [TESSAREL] [RUNS]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+program=$(realpath "${1:-$root/build/tessarel}")
+runs=${2:-5}
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessarel-bench.XXXXXX")
+xvfb_pid=""
+wm_pid=""
+app_pid=""
+cleanup() {
+  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
+  done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+
+now_ms() { date +%s%3N; }
+visible() { timeout 5 xdotool search --onlyvisible --name '^Tessarel$' >/dev/null 2>&1; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+wakeups() { awk '/^voluntary_ctxt_switches/ {v = $2} /^nonvoluntary_ctxt_switches/ {n = $2} END {print v + n}' "/proc/$1/task/$1/status"; }
+
+first_frame=()
+for ((run = 1; run <= runs; run++)); do
+  start=$(now_ms)
+  (cd "$work" && exec "$program" >/dev/null 2>"$work/err.log") &
+  app_pid=$!
+  until visible; do
+    kill -0 "$app_pid" 2>/dev/null || { echo "the program ended early: $(cat "$work/err.log")" >&2; exit 1; }
+    [ $(( $(now_ms) - start )) -lt 30000 ] || { echo "no window after 30 s" >&2; exit 1; }
+    sleep 0.01
+  done
+  first_frame+=($(( $(now_ms) - start )))
+  if [ "$run" -eq "$runs" ]; then
+    sleep 3  # past the short burst of frames that follows start-up
+    hz=$(getconf CLK_TCK)
+    t0=$(cpu_ticks "$app_pid"); w0=$(wakeups "$app_pid")
+    sleep 5
+    t1=$(cpu_ticks "$app_pid"); w1=$(wakeups "$app_pid")
+    idle_cpu=$(awk -v d=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.2f", 100 * d / (5 * hz)}')
+    idle_wakeups=$((w1 - w0))
+  fi
+  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
+done
+
+sorted=$(printf '%s\n' "${first_frame[@]}" | sort -n)
+echo "start to first frame (ms, $runs runs): $(echo $sorted | tr ' ' ',')  median $(echo "$sorted" | sed -n "$(( (runs + 1) / 2 ))p")"
+echo "idle 5 s: CPU ${idle_cpu} % of one core, interface thread woke ${idle_wakeups} times"
