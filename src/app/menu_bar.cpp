@@ -106,8 +106,9 @@ void show_bar_controls(EditorApp& app) {
     const float gap = style.ItemSpacing.x;
     const float total = preview_width + details_width + dash_width + rail_width + plus_width + 4.0f * gap;
 
-    // The row runs from the right edge leftwards; never over the menus.
-    const float right = ImGui::GetWindowContentRegionMax().x;
+    // The row runs from the right edge leftwards, as far from it as the menus are from the left
+    // edge (else the "+" is clipped by the window's border); never over the menus.
+    const float right = ImGui::GetWindowContentRegionMax().x - ImGui::GetCurrentWindow()->DC.MenuBarOffset.x;
     ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), right - total));
 
     if (ImGui::Selectable(preview_label, app.show_preview, ImGuiSelectableFlags_None,

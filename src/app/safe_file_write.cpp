@@ -78,7 +78,8 @@ std::optional<std::string> write_file_atomically(const std::string& path, const 
 
     const std::string folder = folder_of(target);
     std::string temporary = folder + "/." + name_of(target) + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    // Close-on-exec: a dialog program started meanwhile by another thread must not hold it open.
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return error_text(errno);
 
     auto fail = [&](int error) -> std::optional<std::string> {

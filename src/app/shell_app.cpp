@@ -29,9 +29,12 @@ void handle_fullscreen_key(Frame& frame) {
 void theme_switch() {
     ImGuiStyle& style = ImGui::GetStyle();
     const bool dark = is_dark_theme(style);
+    // Frameless: no fill, not even while hovered or held.
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0, 0, 0, 0));
     const bool clicked = ImGui::Button(dark ? "☀" : "🌙");
-    ImGui::PopStyleColor();
+    ImGui::PopStyleColor(3);
     hover_text(dark ? "Switch to light mode" : "Switch to dark mode");
     if (clicked) set_dark_theme(style, !dark);
 }

@@ -15,11 +15,11 @@ constexpr GuideBlock about_blocks[] = {
       "Preparing a research project often involves a lot of groundwork: browsing relevant "
       "publications, gathering extra information, refining ideas, selecting the right "
       "programme call, finding strong partners and collaborating with them on a range of "
-      "details. Quillary is here to support you through these early stages, as an organiser "
-      "that offers hints and guides along the way."},
+      "details. Quillary is meant to support you through all these early stages, as an "
+      "organiser that offers hints and guides along the way."},
     {GuideBlockKind::Paragraph,
       "When you've completed this Quillary, filling in the official proposal forms should be "
-      "much easier: you simply copy and paste what you have already put together here."},
+      "much easier: you simply copy and paste what you have already put together right here."},
 };
 
 constexpr GuideBlock introduction_blocks[] = {
@@ -40,7 +40,7 @@ constexpr GuideBlock introduction_blocks[] = {
     {GuideBlockKind::BulletRowWrapped,
       "find the best way to inspire each partner towards their unique contribution, and"},
     {GuideBlockKind::BulletRowWrapped,
-      "prepare key sections of a project for final application forms."},
+      "prepare key sections of the project for final application forms."},
     {GuideBlockKind::Paragraph,
       "With these tools, bringing your vision to life becomes much more manageable."},
 };
@@ -48,7 +48,7 @@ constexpr GuideBlock introduction_blocks[] = {
 constexpr GuideBlock structure_blocks[] = {
     {GuideBlockKind::Paragraph,
       "While project writers may be familiar with starting from a blank sheet, Quillary "
-      "offers a ready-made structure instead, one that supports both collaboration and "
+      "offers a ready-made structure instead, one that supports collaboration and "
       "clarity. With a clear structure from the outset, your project can take shape step by "
       "step as understanding and alignment grow among the members of your team. This speeds "
       "up the early stages of the work and takes away much of the stress you may feel, "
@@ -56,12 +56,12 @@ constexpr GuideBlock structure_blocks[] = {
       "organised."},
     {GuideBlockKind::Paragraph,
       "We suggest starting with the Quillary’s simplest view, which holds just four sections, "
-      "\"Project Title, Idea, Funding, and Timeline\", as the foundation on which your "
+      "Project Title, Idea, Funding, and Timeline, as the foundation on which your "
       "narrative is built. As your ideas evolve, expose more sections to raise the level of "
-      "detail step by step. \"Use the 'Details' control in the top right\" corner of the window "
+      "detail step by step. Use the 'Details' control in the top right corner of the window "
       "to widen or narrow the range of sections that are in sight while you work. At any time "
       "you can show or hide whole sections, or single passages of text, in the 'Preview' panel "
-      "by ticking or unticking the boxes next to their titles, so the preview always holds "
+      "by ticking or unticking the boxes next to their titles, so that the preview always holds "
       "exactly what you want to present."},
     {GuideBlockKind::Paragraph,
       "This gradual approach streamlines the early stages and lets you organise and expand "
@@ -78,8 +78,8 @@ constexpr GuideBlock how_to_edit_blocks[] = {
       "are concealed or exposed in just the same way."},
     {GuideBlockKind::Paragraph,
       "When starting a new project, you will probably find the preview panel empty. To bring "
-      "a section into view, tick the box next to its title, or simply click on the title "
-      "itself."},
+      "a section into view, tick the box next to its title, or simply click the title of "
+      "the section."},
     {GuideBlockKind::Paragraph,
       "As you develop your project, you will find yourself copying, pasting and rearranging "
       "notes to try out different versions of your narrative. Any version can be kept for a "
@@ -88,7 +88,7 @@ constexpr GuideBlock how_to_edit_blocks[] = {
       "'How to Save Your Project' for the details."},
     {GuideBlockKind::Paragraph,
       "This structured approach gives you the flexibility to build and share your project in "
-      "whatever way suits you best."},
+      "whatever way happens to suit you."},
 };
 
 constexpr GuideBlock how_to_save_blocks[] = {
@@ -103,10 +103,10 @@ constexpr GuideBlock how_to_save_blocks[] = {
       "while the application runs. Snapshots are not saved permanently on your disk."},
     {GuideBlockKind::BulletRowWrapped,
       "'Menu: File – Save': saves your project permanently on your disk as a file with the "
-      "\"'.q' extension\", in any folder you choose, or in a new folder that you create for "
-      "keeping your projects together."},
+      "'.q' extension, in any folder you choose, or in a new folder that you create for "
+      "keeping all your projects together."},
     {GuideBlockKind::Paragraph,
-      "By saving your work regularly, you keep track of your progress and gain peace of mind "
+      "By saving your work regularly, you keep track of your progress and gain real peace of mind "
       "as your project evolves."},
 };
 
@@ -119,6 +119,7 @@ constexpr GuideBlock help_blocks[] = {
       "nothing, so you can check them as often as you like and get just the level of help you "
       "need."},
 };
+
 bool is_bullet(GuideBlockKind kind) { return kind != GuideBlockKind::Paragraph; }
 
 }  // namespace

@@ -5,6 +5,20 @@
 
 namespace tessarel {
 
+namespace {
+
+// The smallest encodings of the list elements (every text and list empty), which bound how
+// many elements the bytes left can hold.
+constexpr std::size_t NOTE0002_MIN_BYTES = 8 + 1;
+constexpr std::size_t REFERENCE0002_MIN_BYTES = 8 + 8 + 8 + 1;
+constexpr std::size_t PARTNER0002_MIN_BYTES = 6 * 8 + 4 * 8 + 1;
+// record, owner, working name; the programme with two 20-byte dates; five three-field
+// records, the team, scripting, literature and attachments.
+constexpr std::size_t PROJECT_VERSION0002_MIN_BYTES =
+    8 + 16 + 8 + (3 * 8 + 2 * 20 + 4 + 8 + 1) + 5 * 17 + 33 + 21 + 25 + 33;
+
+}  // namespace
+
 ReadResult<QuilVersionB0002> read_quil_version_b0002(ByteSpan bytes, const TimeZone& zone) {
     ByteReader reader(bytes);
     QuilVersionB0002 value = read_quil_version_b0002_record(reader, zone);
@@ -53,7 +67,8 @@ ProjectVersion0002 read_project_version0002(ByteReader& reader, const TimeZone& 
 std::vector<ProjectVersion0002> read_project_version0002_list(ByteReader& reader,
                                                               const TimeZone& zone) {
     return read_list<ProjectVersion0002>(
-        reader, [&zone](ByteReader& r) { return read_project_version0002(r, zone); });
+        reader, [&zone](ByteReader& r) { return read_project_version0002(r, zone); },
+        PROJECT_VERSION0002_MIN_BYTES);
 }
 
 Programme0002 read_programme0002(ByteReader& reader, const TimeZone& zone, std::size_t elements) {
@@ -109,7 +124,8 @@ Reference0002 read_reference0002(ByteReader& reader, std::size_t elements) {
 }
 
 std::vector<Reference0002> read_reference0002_list(ByteReader& reader) {
-    return read_list<Reference0002>(reader, [](ByteReader& r) { return read_reference0002(r); });
+    return read_list<Reference0002>(
+        reader, [](ByteReader& r) { return read_reference0002(r); }, REFERENCE0002_MIN_BYTES);
 }
 
 PrelimResults0002 read_prelim_results0002(ByteReader& reader, std::size_t elements) {
@@ -155,7 +171,8 @@ Partner0002 read_partner0002(ByteReader& reader, std::size_t elements) {
 }
 
 std::vector<Partner0002> read_partner0002_list(ByteReader& reader) {
-    return read_list<Partner0002>(reader, [](ByteReader& r) { return read_partner0002(r); });
+    return read_list<Partner0002>(
+        reader, [](ByteReader& r) { return read_partner0002(r); }, PARTNER0002_MIN_BYTES);
 }
 
 Scripting0002 read_scripting0002(ByteReader& reader, std::size_t elements) {
@@ -203,7 +220,8 @@ Note0002 read_note0002(ByteReader& reader, std::size_t elements) {
 }
 
 std::vector<Note0002> read_note0002_list(ByteReader& reader) {
-    return read_list<Note0002>(reader, [](ByteReader& r) { return read_note0002(r); });
+    return read_list<Note0002>(
+        reader, [](ByteReader& r) { return read_note0002(r); }, NOTE0002_MIN_BYTES);
 }
 
 Date read_date(ByteReader& reader, const TimeZone& zone, std::size_t elements,

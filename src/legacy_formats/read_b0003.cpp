@@ -5,6 +5,21 @@
 
 namespace tessarel {
 
+namespace {
+
+// The smallest encodings of the list elements (every text and list empty, a date 20 bytes),
+// which bound how many elements the bytes left can hold.
+constexpr std::size_t NOTE0003_MIN_BYTES = 8 + 1;
+constexpr std::size_t SEGMENT0003_MIN_BYTES = 4 + 8;
+constexpr std::size_t REFERENCE0003_MIN_BYTES = 8 + 8 + 8 + 1;
+constexpr std::size_t PROGRAMME0003_MIN_BYTES = 8 + 8 + 20 + 8 + 1;
+constexpr std::size_t PARTICIPANT0003_MIN_BYTES = 8 + 6 * 8 + 5 * 8 + 1;
+// record, owner, resolution, index list; then the fourteen sections in file order.
+constexpr std::size_t PROJECT_VERSION0003_MIN_BYTES = 8 + 16 + 8 + 8 + 33 + 65 + 17 + 66 + 25 +
+                                                      17 + 41 + 17 + 25 + 57 + 21 + 57 + 49 + 17;
+
+}  // namespace
+
 ReadResult<QuilVersionB0003> read_quil_version_b0003(ByteSpan bytes, const TimeZone& zone) {
     ByteReader reader(bytes);
     QuilVersionB0003 value = read_quil_version_b0003_record(reader, zone);
@@ -57,7 +72,8 @@ ProjectVersion0003 read_project_version0003(ByteReader& reader, const TimeZone& 
 std::vector<ProjectVersion0003> read_project_version0003_list(ByteReader& reader,
                                                               const TimeZone& zone) {
     return read_list<ProjectVersion0003>(
-        reader, [&zone](ByteReader& r) { return read_project_version0003(r, zone); });
+        reader, [&zone](ByteReader& r) { return read_project_version0003(r, zone); },
+        PROJECT_VERSION0003_MIN_BYTES);
 }
 
 Attachments0003 read_attachments0003(ByteReader& reader, std::size_t elements) {
@@ -109,7 +125,8 @@ Programme0003 read_programme0003(ByteReader& reader, const TimeZone& zone, std::
 
 std::vector<Programme0003> read_programme0003_list(ByteReader& reader, const TimeZone& zone) {
     return read_list<Programme0003>(
-        reader, [&zone](ByteReader& r) { return read_programme0003(r, zone); });
+        reader, [&zone](ByteReader& r) { return read_programme0003(r, zone); },
+        PROGRAMME0003_MIN_BYTES);
 }
 
 Idea0003 read_idea0003(ByteReader& reader, std::size_t elements) {
@@ -146,7 +163,8 @@ Reference0003 read_reference0003(ByteReader& reader, std::size_t elements) {
 }
 
 std::vector<Reference0003> read_reference0003_list(ByteReader& reader) {
-    return read_list<Reference0003>(reader, [](ByteReader& r) { return read_reference0003(r); });
+    return read_list<Reference0003>(
+        reader, [](ByteReader& r) { return read_reference0003(r); }, REFERENCE0003_MIN_BYTES);
 }
 
 Literature0003 read_literature0003(ByteReader& reader, std::size_t elements) {
@@ -264,8 +282,8 @@ Participant0003 read_participant0003(ByteReader& reader, std::size_t elements) {
 }
 
 std::vector<Participant0003> read_participant0003_list(ByteReader& reader) {
-    return read_list<Participant0003>(reader,
-                                      [](ByteReader& r) { return read_participant0003(r); });
+    return read_list<Participant0003>(
+        reader, [](ByteReader& r) { return read_participant0003(r); }, PARTICIPANT0003_MIN_BYTES);
 }
 
 Timeline0003 read_timeline0003(ByteReader& reader, const TimeZone& zone, std::size_t elements) {
@@ -298,7 +316,8 @@ Note0003 read_note0003(ByteReader& reader, std::size_t elements) {
 }
 
 std::vector<Note0003> read_note0003_list(ByteReader& reader) {
-    return read_list<Note0003>(reader, [](ByteReader& r) { return read_note0003(r); });
+    return read_list<Note0003>(
+        reader, [](ByteReader& r) { return read_note0003(r); }, NOTE0003_MIN_BYTES);
 }
 
 Segment0003 read_segment0003(ByteReader& reader, std::size_t elements) {
@@ -310,7 +329,8 @@ Segment0003 read_segment0003(ByteReader& reader, std::size_t elements) {
 }
 
 std::vector<Segment0003> read_segment0003_list(ByteReader& reader) {
-    return read_list<Segment0003>(reader, [](ByteReader& r) { return read_segment0003(r); });
+    return read_list<Segment0003>(
+        reader, [](ByteReader& r) { return read_segment0003(r); }, SEGMENT0003_MIN_BYTES);
 }
 
 SegmentVariety read_segment_variety(ByteReader& reader) {

@@ -163,17 +163,20 @@ class ByteReader {
   std::optional<ReadError> error_;
 };
 
-// Reads a u64 count and then that many elements, reserving at most LIST_RESERVE_LIMIT bytes
-// up front, and stops at the first failure. The element reader is either
-// `read_element(ByteReader&) -> T` or `read_element(ByteReader&, T&)`, the latter filling a
-// default-constructed element in place.
+// Reads a u64 count and then that many elements, and stops at the first failure. Up front it
+// reserves at most LIST_RESERVE_LIMIT bytes, and no more elements than the bytes left could
+// hold at `min_element_bytes` (the smallest encoding of one element) each, so a damaged count
+// in a short input stays cheap. The element reader is either `read_element(ByteReader&) -> T`
+// or `read_element(ByteReader&, T&)`, the latter filling a default-constructed element in place.
 template <class T, class ReadElement>
-std::vector<T> read_list(ByteReader& reader, ReadElement&& read_element) {
+std::vector<T> read_list(ByteReader& reader, ReadElement&& read_element,
+                         std::size_t min_element_bytes = 1) {
   std::vector<T> out;
   const std::uint64_t count = reader.read_count();
   if (reader.failed() || count == 0) return out;
   constexpr std::size_t cap = std::max<std::size_t>(1, LIST_RESERVE_LIMIT / sizeof(T));
-  out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, cap)));
+  const std::size_t fit = reader.remaining() / std::max<std::size_t>(1, min_element_bytes);
+  out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, std::min(cap, fit))));
   for (std::uint64_t i = 0; i < count; ++i) {
     if constexpr (std::is_invocable_v<ReadElement&, ByteReader&, T&>) {
       read_element(reader, out.emplace_back());

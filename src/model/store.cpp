@@ -173,7 +173,8 @@ Store read_store_record(ByteReader& reader, std::size_t elements) {
 }
 
 std::vector<Chunk> read_chunk_list(ByteReader& reader) {
-  return read_list<Chunk>(reader, [](ByteReader& r, Chunk& chunk) { chunk = read_chunk(r); });
+  // The smallest chunk, without parent, title, notes or text, takes 54 bytes.
+  return read_list<Chunk>(reader, [](ByteReader& r, Chunk& chunk) { chunk = read_chunk(r); }, 54);
 }
 
 Chunk read_chunk(ByteReader& reader, std::size_t elements) {
@@ -222,7 +223,8 @@ void read_note_into(ByteReader& reader, Note& note, std::size_t elements) {
 }  // namespace
 
 std::vector<Note> read_note_list(ByteReader& reader) {
-  return read_list<Note>(reader, [](ByteReader& r, Note& note) { read_note_into(r, note, 2); });
+  // An empty note takes its text's count and its tick: 9 bytes.
+  return read_list<Note>(reader, [](ByteReader& r, Note& note) { read_note_into(r, note, 2); }, 9);
 }
 
 Note read_note(ByteReader& reader, std::size_t elements) {

@@ -181,15 +181,28 @@ TEST(ByteEncoding, HugeListCountFailsOnFirstElementWithinTheReserveCap) {
   EXPECT_LE(list.capacity() * sizeof(std::string), LIST_RESERVE_LIMIT);
 }
 
-TEST(ByteEncoding, ListReservesAtMostOneMebibyte) {
-  // A count of 2^40 elements of 4 bytes: capacity stays at 1 MiB worth.
-  Bytes input = u64_bytes(1ull << 40);
-  for (int i = 0; i < 3; ++i) input.insert(input.end(), {1, 0, 0, 0});
-  ByteReader r(input);
-  auto list = read_list<std::uint32_t>(r, [](ByteReader& rr) { return rr.read_u32(); });
-  EXPECT_TRUE(r.failed());
-  EXPECT_EQ(list.size(), 3u);
-  EXPECT_EQ(list.capacity(), LIST_RESERVE_LIMIT / sizeof(std::uint32_t));
+TEST(ByteEncoding, ListReservesAtMostOneMebibyteAndWhatTheBytesLeftCanHold) {
+  // A count of 2^40 elements of at least 4 bytes each; the first element stops the read, so
+  // the capacity left is what was reserved up front.
+  struct Case {
+    std::size_t bytes_left;
+    std::size_t reserved;
+  };
+  const Case cases[] = {
+      {2 * LIST_RESERVE_LIMIT, LIST_RESERVE_LIMIT / sizeof(std::uint32_t)},
+      {14, 3},
+  };
+  for (const Case& c : cases) {
+    Bytes input = u64_bytes(1ull << 40);
+    input.resize(input.size() + c.bytes_left, 1);
+    ByteReader r(input);
+    auto list = read_list<std::uint32_t>(
+        r, [](ByteReader& rr, std::uint32_t&) { rr.fail(ReadError::message("stop")); },
+        sizeof(std::uint32_t));
+    EXPECT_TRUE(r.failed());
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.capacity(), c.reserved) << c.bytes_left << " bytes left";
+  }
 }
 
 TEST(ByteEncoding, RecordFieldsReportsTooFewElements) {

@@ -77,13 +77,19 @@ TEST(GuidePages, QuotedInterfaceNamesAppearVerbatim) {
     const auto has = [](GuidePage page, std::size_t block, std::string_view phrase) {
         return guide_page_blocks(page)[block].text.find(phrase) != std::string_view::npos;
     };
-    EXPECT_TRUE(has(GuidePage::Structure, 1, "\"Project Title, Idea, Funding, and Timeline\""));
-    EXPECT_TRUE(has(GuidePage::Structure, 1, "\"Use the 'Details' control in the top right\""));
+    EXPECT_TRUE(has(GuidePage::Structure, 1, "Project Title, Idea, Funding, and Timeline"));
+    EXPECT_TRUE(has(GuidePage::Structure, 1, "Use the 'Details' control in the top right"));
     EXPECT_TRUE(has(GuidePage::Structure, 1, "'Preview'"));
     EXPECT_TRUE(has(GuidePage::HowToEdit, 3, "'snapshots'"));
     EXPECT_TRUE(has(GuidePage::HowToEdit, 3, "'How to Save Your Project'"));
-    EXPECT_TRUE(has(GuidePage::HowToSave, 3, "\"'.q' extension\""));
+    EXPECT_TRUE(has(GuidePage::HowToSave, 3, "'.q' extension"));
     EXPECT_TRUE(has(GuidePage::Help, 0, "\u2139"));
+}
+
+TEST(GuidePages, InterfaceNamesAreQuotedWithTheAsciiApostropheOnly) {
+    for (int i = 0; i < guide_page_count; ++i)
+        for (const GuideBlock& block : guide_page_blocks(static_cast<GuidePage>(i)))
+            EXPECT_EQ(block.text.find('"'), std::string_view::npos) << block.text;
 }
 
 }  // namespace

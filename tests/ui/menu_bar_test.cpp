@@ -116,8 +116,10 @@ TEST_F(MenuBarTest, BarControlsReadPreviewDetailsSliderPlusFromLeftToRight) {
     ASSERT_NE(plus, std::string::npos);
     EXPECT_LT(details, dash);
     EXPECT_LT(dash, plus);
-    // The row ends at the right edge of the bar.
+    // The row ends at the right edge of the bar, with the "+" whole and clear of the border.
     EXPECT_GT(slider->rect.Max.x, driver.io().DisplaySize.x - pt(40.0f));
+    const float plus_end = slider->rect.Max.x + ImGui::GetStyle().ItemSpacing.x + ImGui::CalcTextSize("+").x;
+    EXPECT_LE(plus_end, driver.io().DisplaySize.x - pt(4.0f));
 }
 
 TEST_F(MenuBarTest, PreviewToggleOfTheBarFlipsThePreview) {
