@@ -186,6 +186,14 @@ error_box() { x xwininfo -name "$1" 2>/dev/null | awk '/Window id:/ {print $4}';
 has_error_box() { [ -n "$(error_box "$1")" ]; }
 no_error_box() { [ -z "$(error_box "$1")" ]; }
 
+# Waits for the box titled $1, presses its OK and waits until it is gone.
+answer_error_box() {
+  wait_until 15 has_error_box "$1" || fail "no box titled $1"
+  activate "$(error_box "$1")"
+  key Return
+  wait_until 10 no_error_box "$1" || fail "the box $1 did not close"
+}
+
 scenario_window() {
   start_program
   size_is 1280x768 || fail "inner size $(inner_size), expected 1280x768"
@@ -262,12 +270,7 @@ scenario_parser_error() {
   printf 'These are notes, not a project.\n' > "$work/notes.txt"
   start_program
   open_file "$work/notes.txt"
-  wait_until 15 has_error_box "Parser Error" || fail "no Parser Error box"
-  local box
-  box=$(error_box "Parser Error")
-  activate "$box"
-  key Return
-  wait_until 10 no_error_box "Parser Error" || fail "the Parser Error box did not close"
+  answer_error_box "Parser Error"
   still_running
   # Nothing changed: the project saved now is still the fresh one.
   save_file "$work/after.q"
@@ -280,12 +283,7 @@ scenario_no_dialog_program() {
   start_program PATH="$work/empty-path"
   click "${file_menu[@]}"
   click "${file_open[@]}"
-  wait_until 15 has_error_box "No File Dialog" || fail "no box about the missing dialog program"
-  local box
-  box=$(error_box "No File Dialog")
-  activate "$box"
-  key Return
-  wait_until 10 no_error_box "No File Dialog" || fail "the box did not close"
+  answer_error_box "No File Dialog"
   click "${file_menu[@]}"
   click "${file_save[@]}"
   sleep 2
