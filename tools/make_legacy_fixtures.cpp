@@ -40,13 +40,17 @@ ProjectVersion0002 project0002(const std::string& name) {
     p.record = name == "Legacy B0002 Fixture" ? "" : name;
     p.owner = {"owner", "group"};
     p.working_name = name;
-    p.funding_program = {"Funding",   "Horizon Programme", "https://example.org/call",
-                         fixed_date(2025, 6, 30), fixed_date(2025, 10, 1), 3.0f,
-                         notes("annotation", 2), true};
+    p.funding_program = {"Funding",
+                         "Horizon Programme",
+                         "https://example.org/call",
+                         fixed_date(2025, 6, 30),
+                         fixed_date(2025, 10, 1),
+                         3.0f,
+                         notes("annotation", 2),
+                         true};
     p.idea = {"Idea", notes("idea", 3), true};
-    p.references = {"Key References",
-                    {Reference{"A Paper", "https://example.org/paper", notes("source", 1), true}},
-                    true};
+    p.references = {
+        "Key References", {Reference{"A Paper", "https://example.org/paper", notes("source", 1), true}}, true};
     p.prelim_results = {"Preliminary Results", notes("prelim", 1), true};
     p.contribution = {"Contribution", notes("activity", 2), true};
     p.offer = {"Offer", notes("method", 1), false};
@@ -82,8 +86,8 @@ Project project0003(const std::string& name) {
     p.idea.abstract = notes("abstract", 1);
     p.idea.visible = true;
     p.funding.title = "Funding";
-    p.funding.programmes = {Programme{"Programme One", "https://example.org/one",
-                                      fixed_date(2026, 1, 15), notes("annotation", 1), true}};
+    p.funding.programmes = {
+        Programme{"Programme One", "https://example.org/one", fixed_date(2026, 1, 15), notes("annotation", 1), true}};
     p.funding.visible = true;
     p.timeline.start = fixed_date(2026, 9, 1);
     p.timeline.duration = 2.0f;
@@ -121,18 +125,16 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
 
-    QuilVersionB0002 b2{"B0002", project0002("Legacy B0002 Fixture"),
-                        {project0002("first snapshot"), project0002("second snapshot")}};
+    QuilVersionB0002 b2{
+        "B0002", project0002("Legacy B0002 Fixture"), {project0002("first snapshot"), project0002("second snapshot")}};
     const Bytes b2_bytes = testing::LegacyWriter().b0002(b2);
 
-    QuilVersionB0003 b3{"B0003", project0003("Legacy B0003 Fixture"),
-                        {project0003("only snapshot")}};
+    QuilVersionB0003 b3{"B0003", project0003("Legacy B0003 Fixture"), {project0003("only snapshot")}};
     const Bytes b3_bytes = testing::LegacyWriter().b0003(b3);
 
     const std::string not_a_project = "This is a plain text file, not a project.\n";
 
-    bool ok = write_file(dir + "/legacy_B0002.q", b2_bytes) &&
-              write_file(dir + "/legacy_B0003.q", b3_bytes) &&
+    bool ok = write_file(dir + "/legacy_B0002.q", b2_bytes) && write_file(dir + "/legacy_B0003.q", b3_bytes) &&
               write_file(dir + "/legacy_B0002.saved", saved_after_opening(b2_bytes)) &&
               write_file(dir + "/legacy_B0003.saved", saved_after_opening(b3_bytes)) &&
               write_file(dir + "/not_a_project.q", Bytes(not_a_project.begin(), not_a_project.end()));

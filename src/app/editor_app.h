@@ -35,7 +35,6 @@ EditorApp new_editor_app();
 // One frame of the editor tab, drawn into the screen rectangle
 // [area_min, area_max) below the shell's top bar (pixels).
 // frame.animating is set when the editor wants another frame soon.
-void editor_update(EditorApp& app, const PlatformServices& services, Frame& frame, ImVec2 area_min,
-                   ImVec2 area_max);
+void editor_update(EditorApp& app, const PlatformServices& services, Frame& frame, ImVec2 area_min, ImVec2 area_max);
 
 }  // namespace tessarel

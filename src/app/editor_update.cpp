@@ -20,8 +20,7 @@ namespace {
 
 constexpr ImGuiWindowFlags panel_flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                          ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                                         ImGuiWindowFlags_NoSavedSettings |
-                                         ImGuiWindowFlags_NoBringToFrontOnFocus;
+                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
 
 // How long a side panel takes to open or close.
 constexpr float panel_animation_seconds = 1.0f / 12.0f;
@@ -29,8 +28,8 @@ constexpr float panel_animation_seconds = 1.0f / 12.0f;
 void receive_and_read(EditorApp& app, const PlatformServices& services) {
     if (std::optional<Bytes> received = app.loaded_rx.try_receive()) app.loaded_bytes = std::move(*received);
     if (!app.loaded_bytes.empty() && app.open_requested) {
-        const ShowErrorBox box = services.show_error_box ? services.show_error_box
-                                                         : ShowErrorBox([](std::string_view, std::string_view) {});
+        const ShowErrorBox box =
+            services.show_error_box ? services.show_error_box : ShowErrorBox([](std::string_view, std::string_view) {});
         load_project_bytes(app.project, app.snapshots, app.loaded_bytes, box);
     }
     app.loaded_bytes.clear();
@@ -161,8 +160,7 @@ EditorApp new_editor_app() {
     return app;
 }
 
-void editor_update(EditorApp& app, const PlatformServices& services, Frame& frame, ImVec2 area_min,
-                   ImVec2 area_max) {
+void editor_update(EditorApp& app, const PlatformServices& services, Frame& frame, ImVec2 area_min, ImVec2 area_max) {
     receive_and_read(app, services);
     report_failed_save(app, services);
 

@@ -111,8 +111,7 @@ void show_bar_controls(EditorApp& app) {
     const float right = ImGui::GetWindowContentRegionMax().x - ImGui::GetCurrentWindow()->DC.MenuBarOffset.x;
     ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), right - total));
 
-    if (ImGui::Selectable(preview_label, app.show_preview, ImGuiSelectableFlags_None,
-                          ImVec2(preview_width, 0.0f)))
+    if (ImGui::Selectable(preview_label, app.show_preview, ImGuiSelectableFlags_None, ImVec2(preview_width, 0.0f)))
         app.show_preview = !app.show_preview;
     ImGui::SameLine();
     ImGui::TextUnformatted("Details:");

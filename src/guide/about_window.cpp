@@ -96,8 +96,7 @@ void show_about_window(bool& about_open, const PlatformServices& services, ImVec
 void show_about_window(bool& about_open, const PlatformServices& services) {
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
     const ImVec2 min = viewport->WorkPos;
-    show_about_window(about_open, services, min,
-                      ImVec2(min.x + viewport->WorkSize.x, min.y + viewport->WorkSize.y));
+    show_about_window(about_open, services, min, ImVec2(min.x + viewport->WorkSize.x, min.y + viewport->WorkSize.y));
 }
 
 void about_window_content(const PlatformServices& services) {

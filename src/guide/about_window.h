@@ -10,8 +10,7 @@ namespace tessarel {
 // pinned to the centre of the screen rectangle [free_min, free_max) that the editor's panels
 // leave free (pixels). Call once per editor frame, after the central panel. services.open_url
 // serves the link.
-void show_about_window(bool& about_open, const PlatformServices& services, ImVec2 free_min,
-                       ImVec2 free_max);
+void show_about_window(bool& about_open, const PlatformServices& services, ImVec2 free_min, ImVec2 free_max);
 
 // Same, centred on the main viewport's work area.
 void show_about_window(bool& about_open, const PlatformServices& services);

@@ -48,8 +48,7 @@ void guide_central_strip(GuideApp& guide, const PlatformServices& services) {
     const ImGuiStyle& style = ImGui::GetStyle();
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const ImVec2 avail = ImGui::GetContentRegionAvail();
-    const StripCells rows =
-        guide_central_cells(to_points(avail.y), to_points(style.ItemSpacing.y), body_text_size);
+    const StripCells rows = guide_central_cells(to_points(avail.y), to_points(style.ItemSpacing.y), body_text_size);
     const StripCells columns = guide_page_area_cells(to_points(avail.x), to_points(style.ItemSpacing.x));
 
     float y = origin.y;
@@ -74,12 +73,24 @@ void guide_central_strip(GuideApp& guide, const PlatformServices& services) {
 void show_guide_page(const GuideApp& guide) {
     const GuideTextFormat format = guide_text_format();
     switch (guide.page) {
-        case GuidePage::About: guide_page_about(format); break;
-        case GuidePage::Introduction: guide_page_introduction(format); break;
-        case GuidePage::Structure: guide_page_structure(format); break;
-        case GuidePage::HowToEdit: guide_page_how_to_edit(format); break;
-        case GuidePage::HowToSave: guide_page_how_to_save(format); break;
-        case GuidePage::Help: guide_page_help(format); break;
+        case GuidePage::About:
+            guide_page_about(format);
+            break;
+        case GuidePage::Introduction:
+            guide_page_introduction(format);
+            break;
+        case GuidePage::Structure:
+            guide_page_structure(format);
+            break;
+        case GuidePage::HowToEdit:
+            guide_page_how_to_edit(format);
+            break;
+        case GuidePage::HowToSave:
+            guide_page_how_to_save(format);
+            break;
+        case GuidePage::Help:
+            guide_page_help(format);
+            break;
     }
 }
 

@@ -21,10 +21,10 @@ constexpr float grab_width = 3.0f;
 // Key of the width in the panel window's storage, the same wherever it is read.
 ImGuiID width_key() { return ImHashStr("guide_side_width"); }
 
-constexpr ImGuiWindowFlags panel_flags =
-    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
-    ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBringToFrontOnFocus;
+constexpr ImGuiWindowFlags panel_flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
+                                         ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoBringToFrontOnFocus;
 
 // The toolkit keeps window sizes in whole pixels; the central panel must start where the side
 // panel really ends. Rounded up, so the minimum is never undercut.
@@ -76,12 +76,18 @@ void begin_panel(const char* name, ImVec2 min, ImVec2 size) {
 
 std::string_view guide_page_title(GuidePage page) {
     switch (page) {
-        case GuidePage::About: return "About Quillary";
-        case GuidePage::Introduction: return "Introduction";
-        case GuidePage::Structure: return "Structure";
-        case GuidePage::HowToEdit: return "How to Edit";
-        case GuidePage::HowToSave: return "How to Save";
-        case GuidePage::Help: return "Help";
+        case GuidePage::About:
+            return "About Quillary";
+        case GuidePage::Introduction:
+            return "Introduction";
+        case GuidePage::Structure:
+            return "Structure";
+        case GuidePage::HowToEdit:
+            return "How to Edit";
+        case GuidePage::HowToSave:
+            return "How to Save";
+        case GuidePage::Help:
+            return "Help";
     }
     return "";
 }
@@ -93,8 +99,7 @@ void guide_app_update(GuideApp& guide, const PlatformServices& services, ImVec2 
     // The side list comes first, so a page chosen now is drawn by the central panel at once.
     float side_width = side_panel_width(area_width);
     begin_panel(side_panel_name, area_min, ImVec2(side_width, area_height));
-    if (ImGui::BeginChild("##guide_side_scroll", ImVec2(0.0f, 0.0f)))
-        guide_page_buttons(guide.page);
+    if (ImGui::BeginChild("##guide_side_scroll", ImVec2(0.0f, 0.0f))) guide_page_buttons(guide.page);
     ImGui::EndChild();
     side_width = resize_edge(side_width, area_min.x, area_width);
     ImGui::End();

@@ -32,8 +32,7 @@ struct GuideApp {
 // One frame of the guide, drawn into the screen rectangle [area_min, area_max) that the shell
 // leaves below its top bar (pixels, as ImGui measures them).
 // services.open_url serves the foot link.
-void guide_app_update(GuideApp& guide, const PlatformServices& services, ImVec2 area_min,
-                      ImVec2 area_max);
+void guide_app_update(GuideApp& guide, const PlatformServices& services, ImVec2 area_min, ImVec2 area_max);
 
 // Same, filling the main viewport's work area.
 void guide_app_update(GuideApp& guide, const PlatformServices& services);

@@ -16,8 +16,7 @@ std::size_t char_length(std::string_view text, std::size_t i) {
 }
 
 // Splits a word wider than the line into fragments that fit, at least one character each.
-void split_long_word(std::string_view word, float width,
-                     const std::function<float(std::string_view)>& measure,
+void split_long_word(std::string_view word, float width, const std::function<float(std::string_view)>& measure,
                      std::vector<std::string_view>& out) {
     std::size_t start = 0;
     while (start < word.size()) {

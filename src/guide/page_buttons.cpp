@@ -36,8 +36,8 @@ bool page_button(const char* label, bool highlighted) {
     ImGui::RenderNavHighlight(bb, id);
     ImGui::PushStyleColor(ImGuiCol_Text, look.text);
     ImGui::RenderTextClipped(ImVec2(bb.Min.x + style.FramePadding.x, bb.Min.y + style.FramePadding.y),
-                             ImVec2(bb.Max.x - style.FramePadding.x, bb.Max.y - style.FramePadding.y), label,
-                             nullptr, &text_size, ImVec2(0.0f, 0.5f), &bb);
+                             ImVec2(bb.Max.x - style.FramePadding.x, bb.Max.y - style.FramePadding.y), label, nullptr,
+                             &text_size, ImVec2(0.0f, 0.5f), &bb);
     ImGui::PopStyleColor();
     IMGUI_TEST_ENGINE_ITEM_INFO(id, label, g.LastItemData.StatusFlags);
     return pressed;

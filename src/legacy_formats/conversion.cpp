@@ -73,8 +73,8 @@ OpenedContents read_opened_contents(ByteSpan contents, const TimeZone& zone) {
     return OpenedUnreadable{parser_error_text(version, store.error().display())};
 }
 
-void load_project_bytes(Project& project, std::vector<Project>& snapshots,
-                        std::vector<std::uint8_t>& loaded_bytes, const ShowErrorBox& show_error_box) {
+void load_project_bytes(Project& project, std::vector<Project>& snapshots, std::vector<std::uint8_t>& loaded_bytes,
+                        const ShowErrorBox& show_error_box) {
     EmptiedOnExit emptied(loaded_bytes);
     OpenedContents opened = read_opened_contents(loaded_bytes, TimeZone::machine());
     if (auto* current = std::get_if<OpenedCurrent>(&opened)) {

@@ -6,8 +6,7 @@
 
 namespace tessarel {
 
-void convert_quil_version_b0002(Project& project, std::vector<Project>& snapshots,
-                                QuilVersionB0002&& file) {
+void convert_quil_version_b0002(Project& project, std::vector<Project>& snapshots, QuilVersionB0002&& file) {
     project = convert_project0002(std::move(file.project));
     snapshots.clear();
     snapshots.reserve(file.snapshots.size());
@@ -123,8 +122,6 @@ Attachments convert_attachments0002(Attachments0002&& attachments) {
 
 std::vector<Note> convert_note_list(std::vector<Note0002>&& notes) { return std::move(notes); }
 
-std::vector<Reference> convert_reference_list(std::vector<Reference0002>&& references) {
-    return std::move(references);
-}
+std::vector<Reference> convert_reference_list(std::vector<Reference0002>&& references) { return std::move(references); }
 
 }  // namespace tessarel

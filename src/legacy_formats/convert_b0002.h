@@ -10,8 +10,7 @@
 namespace tessarel {
 
 // Installs the file's project and replaces the whole snapshot list with the file's snapshots.
-void convert_quil_version_b0002(Project& project, std::vector<Project>& snapshots,
-                                QuilVersionB0002&& file);
+void convert_quil_version_b0002(Project& project, std::vector<Project>& snapshots, QuilVersionB0002&& file);
 Project convert_project0002(ProjectVersion0002&& old);
 Participant convert_partner0002(Partner0002&& partner);
 std::vector<Participant> convert_partner0002_list(std::vector<Partner0002>&& partners);

@@ -8,9 +8,7 @@ namespace tessarel {
 
 Project convert_project0003(ProjectVersion0003&& old) { return std::move(old); }
 
-std::vector<Project> convert_project0003_list(std::vector<ProjectVersion0003>&& old) {
-    return std::move(old);
-}
+std::vector<Project> convert_project0003_list(std::vector<ProjectVersion0003>&& old) { return std::move(old); }
 
 Budget convert_budget0003(Budget0003&& old) { return std::move(old); }
 Idea convert_idea0003(Idea0003&& old) { return std::move(old); }
@@ -20,16 +18,12 @@ Scope convert_scope0003(Scope0003&& old) { return std::move(old); }
 Team convert_team0003(Team0003&& old) { return std::move(old); }
 Participant convert_participant0003(Participant0003&& old) { return std::move(old); }
 
-std::vector<Participant> convert_participant0003_list(std::vector<Participant0003>&& old) {
-    return std::move(old);
-}
+std::vector<Participant> convert_participant0003_list(std::vector<Participant0003>&& old) { return std::move(old); }
 
 Segment convert_segment(Segment0003&& old) { return old; }
 
 std::vector<Segment> convert_segment_list(std::vector<Segment0003>&& old) { return std::move(old); }
 
-std::vector<Programme> convert_programme0003_list(std::vector<Programme0003>&& old) {
-    return std::move(old);
-}
+std::vector<Programme> convert_programme0003_list(std::vector<Programme0003>&& old) { return std::move(old); }
 
 }  // namespace tessarel

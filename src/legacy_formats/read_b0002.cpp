@@ -30,8 +30,7 @@ ReadResult<QuilVersionB0002> read_quil_version_b0002(ByteSpan bytes) {
     return read_quil_version_b0002(bytes, TimeZone::machine());
 }
 
-QuilVersionB0002 read_quil_version_b0002_record(ByteReader& reader, const TimeZone& zone,
-                                                std::size_t elements) {
+QuilVersionB0002 read_quil_version_b0002_record(ByteReader& reader, const TimeZone& zone, std::size_t elements) {
     QuilVersionB0002 value;
     RecordFields fields(reader, elements, "tuple struct QuilVersionB0002 with 3 elements");
     if (fields.next()) value.tag = reader.read_text();
@@ -40,8 +39,7 @@ QuilVersionB0002 read_quil_version_b0002_record(ByteReader& reader, const TimeZo
     return value;
 }
 
-ProjectVersion0002 read_project_version0002(ByteReader& reader, const TimeZone& zone,
-                                            std::size_t elements) {
+ProjectVersion0002 read_project_version0002(ByteReader& reader, const TimeZone& zone, std::size_t elements) {
     ProjectVersion0002 p;
     RecordFields fields(reader, elements, "struct ProjectVersion0002 with 14 elements");
     if (fields.next()) p.record = reader.read_text();
@@ -64,11 +62,9 @@ ProjectVersion0002 read_project_version0002(ByteReader& reader, const TimeZone& 
     return p;
 }
 
-std::vector<ProjectVersion0002> read_project_version0002_list(ByteReader& reader,
-                                                              const TimeZone& zone) {
+std::vector<ProjectVersion0002> read_project_version0002_list(ByteReader& reader, const TimeZone& zone) {
     return read_list<ProjectVersion0002>(
-        reader, [&zone](ByteReader& r) { return read_project_version0002(r, zone); },
-        PROJECT_VERSION0002_MIN_BYTES);
+        reader, [&zone](ByteReader& r) { return read_project_version0002(r, zone); }, PROJECT_VERSION0002_MIN_BYTES);
 }
 
 Programme0002 read_programme0002(ByteReader& reader, const TimeZone& zone, std::size_t elements) {
@@ -129,13 +125,11 @@ std::vector<Reference0002> read_reference0002_list(ByteReader& reader) {
 }
 
 PrelimResults0002 read_prelim_results0002(ByteReader& reader, std::size_t elements) {
-    return read_titled_notes<PrelimResults0002>(reader, elements,
-                                                "struct PrelimResults0002 with 3 elements");
+    return read_titled_notes<PrelimResults0002>(reader, elements, "struct PrelimResults0002 with 3 elements");
 }
 
 Contribution0002 read_contribution0002(ByteReader& reader, std::size_t elements) {
-    return read_titled_notes<Contribution0002>(reader, elements,
-                                               "struct Contribution0002 with 3 elements");
+    return read_titled_notes<Contribution0002>(reader, elements, "struct Contribution0002 with 3 elements");
 }
 
 Offer0002 read_offer0002(ByteReader& reader, std::size_t elements) {
@@ -196,8 +190,7 @@ Literature0002 read_literature0002(ByteReader& reader, std::size_t elements) {
 }
 
 ExpectedResults0002 read_expected_results0002(ByteReader& reader, std::size_t elements) {
-    return read_titled_notes<ExpectedResults0002>(reader, elements,
-                                                  "struct ExpectedResults0002 with 3 elements");
+    return read_titled_notes<ExpectedResults0002>(reader, elements, "struct ExpectedResults0002 with 3 elements");
 }
 
 Attachments0002 read_attachments0002(ByteReader& reader, std::size_t elements) {
@@ -224,8 +217,7 @@ std::vector<Note0002> read_note0002_list(ByteReader& reader) {
         reader, [](ByteReader& r) { return read_note0002(r); }, NOTE0002_MIN_BYTES);
 }
 
-Date read_date(ByteReader& reader, const TimeZone& zone, std::size_t elements,
-               std::string_view expectation) {
+Date read_date(ByteReader& reader, const TimeZone& zone, std::size_t elements, std::string_view expectation) {
     Date d;
     RecordFields fields(reader, elements, expectation);
     if (fields.next()) d.year = reader.read_i32();

@@ -15,14 +15,10 @@ namespace tessarel {
 ReadResult<QuilVersionB0002> read_quil_version_b0002(ByteSpan bytes, const TimeZone& zone);
 ReadResult<QuilVersionB0002> read_quil_version_b0002(ByteSpan bytes);  // in the machine's zone
 
-QuilVersionB0002 read_quil_version_b0002_record(ByteReader& reader, const TimeZone& zone,
-                                                std::size_t elements = 3);
-ProjectVersion0002 read_project_version0002(ByteReader& reader, const TimeZone& zone,
-                                            std::size_t elements = 14);
-std::vector<ProjectVersion0002> read_project_version0002_list(ByteReader& reader,
-                                                              const TimeZone& zone);
-Programme0002 read_programme0002(ByteReader& reader, const TimeZone& zone,
-                                 std::size_t elements = 8);
+QuilVersionB0002 read_quil_version_b0002_record(ByteReader& reader, const TimeZone& zone, std::size_t elements = 3);
+ProjectVersion0002 read_project_version0002(ByteReader& reader, const TimeZone& zone, std::size_t elements = 14);
+std::vector<ProjectVersion0002> read_project_version0002_list(ByteReader& reader, const TimeZone& zone);
+Programme0002 read_programme0002(ByteReader& reader, const TimeZone& zone, std::size_t elements = 8);
 Idea0002 read_idea0002(ByteReader& reader, std::size_t elements = 3);
 References0002 read_references0002(ByteReader& reader, std::size_t elements = 3);
 Reference0002 read_reference0002(ByteReader& reader, std::size_t elements = 4);

@@ -15,8 +15,8 @@ constexpr std::size_t REFERENCE0003_MIN_BYTES = 8 + 8 + 8 + 1;
 constexpr std::size_t PROGRAMME0003_MIN_BYTES = 8 + 8 + 20 + 8 + 1;
 constexpr std::size_t PARTICIPANT0003_MIN_BYTES = 8 + 6 * 8 + 5 * 8 + 1;
 // record, owner, resolution, index list; then the fourteen sections in file order.
-constexpr std::size_t PROJECT_VERSION0003_MIN_BYTES = 8 + 16 + 8 + 8 + 33 + 65 + 17 + 66 + 25 +
-                                                      17 + 41 + 17 + 25 + 57 + 21 + 57 + 49 + 17;
+constexpr std::size_t PROJECT_VERSION0003_MIN_BYTES =
+    8 + 16 + 8 + 8 + 33 + 65 + 17 + 66 + 25 + 17 + 41 + 17 + 25 + 57 + 21 + 57 + 49 + 17;
 
 }  // namespace
 
@@ -31,8 +31,7 @@ ReadResult<QuilVersionB0003> read_quil_version_b0003(ByteSpan bytes) {
     return read_quil_version_b0003(bytes, TimeZone::machine());
 }
 
-QuilVersionB0003 read_quil_version_b0003_record(ByteReader& reader, const TimeZone& zone,
-                                                std::size_t elements) {
+QuilVersionB0003 read_quil_version_b0003_record(ByteReader& reader, const TimeZone& zone, std::size_t elements) {
     QuilVersionB0003 value;
     RecordFields fields(reader, elements, "tuple struct QuilVersionB0003 with 3 elements");
     if (fields.next()) value.tag = reader.read_text();
@@ -41,8 +40,7 @@ QuilVersionB0003 read_quil_version_b0003_record(ByteReader& reader, const TimeZo
     return value;
 }
 
-ProjectVersion0003 read_project_version0003(ByteReader& reader, const TimeZone& zone,
-                                            std::size_t elements) {
+ProjectVersion0003 read_project_version0003(ByteReader& reader, const TimeZone& zone, std::size_t elements) {
     ProjectVersion0003 p;
     RecordFields fields(reader, elements, "struct ProjectVersion0003 with 18 elements");
     if (fields.next()) p.record = reader.read_text();
@@ -69,11 +67,9 @@ ProjectVersion0003 read_project_version0003(ByteReader& reader, const TimeZone& 
     return p;
 }
 
-std::vector<ProjectVersion0003> read_project_version0003_list(ByteReader& reader,
-                                                              const TimeZone& zone) {
+std::vector<ProjectVersion0003> read_project_version0003_list(ByteReader& reader, const TimeZone& zone) {
     return read_list<ProjectVersion0003>(
-        reader, [&zone](ByteReader& r) { return read_project_version0003(r, zone); },
-        PROJECT_VERSION0003_MIN_BYTES);
+        reader, [&zone](ByteReader& r) { return read_project_version0003(r, zone); }, PROJECT_VERSION0003_MIN_BYTES);
 }
 
 Attachments0003 read_attachments0003(ByteReader& reader, std::size_t elements) {
@@ -102,8 +98,7 @@ Budget0003 read_budget0003(ByteReader& reader, std::size_t elements) {
     return b;
 }
 
-FundingOptions0003 read_funding_options0003(ByteReader& reader, const TimeZone& zone,
-                                            std::size_t elements) {
+FundingOptions0003 read_funding_options0003(ByteReader& reader, const TimeZone& zone, std::size_t elements) {
     FundingOptions0003 f;
     RecordFields fields(reader, elements, "struct FundingOptions0003 with 3 elements");
     if (fields.next()) f.title = reader.read_text();
@@ -125,8 +120,7 @@ Programme0003 read_programme0003(ByteReader& reader, const TimeZone& zone, std::
 
 std::vector<Programme0003> read_programme0003_list(ByteReader& reader, const TimeZone& zone) {
     return read_list<Programme0003>(
-        reader, [&zone](ByteReader& r) { return read_programme0003(r, zone); },
-        PROGRAMME0003_MIN_BYTES);
+        reader, [&zone](ByteReader& r) { return read_programme0003(r, zone); }, PROGRAMME0003_MIN_BYTES);
 }
 
 Idea0003 read_idea0003(ByteReader& reader, std::size_t elements) {
@@ -193,8 +187,7 @@ Section read_titled_notes(ByteReader& reader, std::size_t elements, std::string_
 }  // namespace
 
 Methodology0003 read_methodology0003(ByteReader& reader, std::size_t elements) {
-    return read_titled_notes<Methodology0003>(reader, elements,
-                                              "struct Methodology0003 with 3 elements");
+    return read_titled_notes<Methodology0003>(reader, elements, "struct Methodology0003 with 3 elements");
 }
 
 Outcomes0003 read_outcomes0003(ByteReader& reader, std::size_t elements) {
@@ -210,8 +203,7 @@ Outcomes0003 read_outcomes0003(ByteReader& reader, std::size_t elements) {
 }
 
 PrelimResults0003 read_prelim_results0003(ByteReader& reader, std::size_t elements) {
-    return read_titled_notes<PrelimResults0003>(reader, elements,
-                                                "struct PrelimResults0003 with 3 elements");
+    return read_titled_notes<PrelimResults0003>(reader, elements, "struct PrelimResults0003 with 3 elements");
 }
 
 Resources0003 read_resources0003(ByteReader& reader, std::size_t elements) {
@@ -299,8 +291,7 @@ Timeline0003 read_timeline0003(ByteReader& reader, const TimeZone& zone, std::si
 }
 
 ProjectTitle0003 read_project_title0003(ByteReader& reader, std::size_t elements) {
-    return read_titled_notes<ProjectTitle0003>(reader, elements,
-                                               "struct ProjectTitle0003 with 3 elements");
+    return read_titled_notes<ProjectTitle0003>(reader, elements, "struct ProjectTitle0003 with 3 elements");
 }
 
 Date0003 read_date0003(ByteReader& reader, const TimeZone& zone, std::size_t elements) {
@@ -339,17 +330,29 @@ SegmentVariety read_segment_variety(ByteReader& reader) {
     const auto kind = static_cast<VarietyKind>(index);
     std::uint32_t part_count = 0;
     switch (kind) {
-        case VarietyKind::BudgetPart: part_count = BUDGET_PART_COUNT; break;
-        case VarietyKind::IdeaPart: part_count = IDEA_PART_COUNT; break;
-        case VarietyKind::OutcomesPart: part_count = OUTCOMES_PART_COUNT; break;
-        case VarietyKind::ScopePart: part_count = SCOPE_PART_COUNT; break;
-        case VarietyKind::TeamPart: part_count = TEAM_PART_COUNT; break;
-        case VarietyKind::TimelinePart: part_count = TIMELINE_PART_COUNT; break;
-        default: return SegmentVariety::section(kind);  // the sections and `Inert` carry nothing
+        case VarietyKind::BudgetPart:
+            part_count = BUDGET_PART_COUNT;
+            break;
+        case VarietyKind::IdeaPart:
+            part_count = IDEA_PART_COUNT;
+            break;
+        case VarietyKind::OutcomesPart:
+            part_count = OUTCOMES_PART_COUNT;
+            break;
+        case VarietyKind::ScopePart:
+            part_count = SCOPE_PART_COUNT;
+            break;
+        case VarietyKind::TeamPart:
+            part_count = TEAM_PART_COUNT;
+            break;
+        case VarietyKind::TimelinePart:
+            part_count = TIMELINE_PART_COUNT;
+            break;
+        default:
+            return SegmentVariety::section(kind);  // the sections and `Inert` carry nothing
     }
     SegmentVariety variety{kind, reader.read_enum_index(part_count), 0};
-    if (kind == VarietyKind::TeamPart &&
-        variety.part == static_cast<std::uint32_t>(TeamPart::Participant)) {
+    if (kind == VarietyKind::TeamPart && variety.part == static_cast<std::uint32_t>(TeamPart::Participant)) {
         variety.participant_part = reader.read_enum_index(PARTICIPANT_PART_COUNT);
     }
     if (reader.failed()) return {};

@@ -14,18 +14,13 @@ namespace tessarel {
 ReadResult<QuilVersionB0003> read_quil_version_b0003(ByteSpan bytes, const TimeZone& zone);
 ReadResult<QuilVersionB0003> read_quil_version_b0003(ByteSpan bytes);  // in the machine's zone
 
-QuilVersionB0003 read_quil_version_b0003_record(ByteReader& reader, const TimeZone& zone,
-                                                std::size_t elements = 3);
-ProjectVersion0003 read_project_version0003(ByteReader& reader, const TimeZone& zone,
-                                            std::size_t elements = 18);
-std::vector<ProjectVersion0003> read_project_version0003_list(ByteReader& reader,
-                                                              const TimeZone& zone);
+QuilVersionB0003 read_quil_version_b0003_record(ByteReader& reader, const TimeZone& zone, std::size_t elements = 3);
+ProjectVersion0003 read_project_version0003(ByteReader& reader, const TimeZone& zone, std::size_t elements = 18);
+std::vector<ProjectVersion0003> read_project_version0003_list(ByteReader& reader, const TimeZone& zone);
 Attachments0003 read_attachments0003(ByteReader& reader, std::size_t elements = 5);
 Budget0003 read_budget0003(ByteReader& reader, std::size_t elements = 9);
-FundingOptions0003 read_funding_options0003(ByteReader& reader, const TimeZone& zone,
-                                            std::size_t elements = 3);
-Programme0003 read_programme0003(ByteReader& reader, const TimeZone& zone,
-                                 std::size_t elements = 5);
+FundingOptions0003 read_funding_options0003(ByteReader& reader, const TimeZone& zone, std::size_t elements = 3);
+Programme0003 read_programme0003(ByteReader& reader, const TimeZone& zone, std::size_t elements = 5);
 std::vector<Programme0003> read_programme0003_list(ByteReader& reader, const TimeZone& zone);
 Idea0003 read_idea0003(ByteReader& reader, std::size_t elements = 8);
 References0003 read_references0003(ByteReader& reader, std::size_t elements = 3);

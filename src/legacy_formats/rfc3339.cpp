@@ -110,12 +110,10 @@ Rfc3339Parse parse_rfc3339(std::string_view text) {
     if (!ymd.ok() || hour > 23 || minute > 59 || second > 60) return out_of_range();
 
     using namespace std::chrono;
-    const microseconds wall = date::sys_days{ymd}.time_since_epoch() + hours{hour} + minutes{minute} +
-                              seconds{second} + microseconds{micros};
+    const microseconds wall =
+        date::sys_days{ymd}.time_since_epoch() + hours{hour} + minutes{minute} + seconds{second} + microseconds{micros};
     Rfc3339Parse result;
-    result.value = Rfc3339Instant{
-        sys_time<microseconds>{wall - minutes{offset_minutes}},
-        minutes{offset_minutes}};
+    result.value = Rfc3339Instant{sys_time<microseconds>{wall - minutes{offset_minutes}}, minutes{offset_minutes}};
     return result;
 }
 

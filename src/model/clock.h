@@ -21,44 +21,44 @@ using Instant = std::chrono::sys_time<Microseconds>;
 // A point in time together with the UTC offset of the zone it is expressed in, so it
 // carries its local date, time of day and offset. Local wall time = instant + offset.
 struct LocalMoment {
-  Instant instant{};
-  std::chrono::seconds offset{0};
+    Instant instant{};
+    std::chrono::seconds offset{0};
 
-  friend bool operator==(const LocalMoment&, const LocalMoment&) = default;
+    friend bool operator==(const LocalMoment&, const LocalMoment&) = default;
 };
 
 // The broken-down local wall time of a moment.
 struct LocalDateTime {
-  std::int32_t year = 1970;
-  std::uint32_t month = 1;
-  std::uint32_t day = 1;
-  std::uint32_t hour = 0;
-  std::uint32_t minute = 0;
-  std::uint32_t second = 0;
-  std::uint32_t microsecond = 0;
-  std::int32_t offset_seconds = 0;  // local minus UTC
+    std::int32_t year = 1970;
+    std::uint32_t month = 1;
+    std::uint32_t day = 1;
+    std::uint32_t hour = 0;
+    std::uint32_t minute = 0;
+    std::uint32_t second = 0;
+    std::uint32_t microsecond = 0;
+    std::int32_t offset_seconds = 0;  // local minus UTC
 
-  friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
+    friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };
 
 // A zone of the tz database, or UTC (which needs no database). Cheap to copy.
 class TimeZone {
- public:
-  TimeZone() = default;  // UTC
-  static TimeZone utc() { return TimeZone(); }
-  // The zone of that name in the tz database, if there is one.
-  static std::optional<TimeZone> named(std::string_view name);
-  // The C library's zone: TZ when set (a leading ':' ignored), else /etc/localtime, else UTC.
-  static TimeZone machine();
+public:
+    TimeZone() = default;  // UTC
+    static TimeZone utc() { return TimeZone(); }
+    // The zone of that name in the tz database, if there is one.
+    static std::optional<TimeZone> named(std::string_view name);
+    // The C library's zone: TZ when set (a leading ':' ignored), else /etc/localtime, else UTC.
+    static TimeZone machine();
 
-  std::string name() const;
-  const date::time_zone* zone() const { return zone_; }  // null for UTC
+    std::string name() const;
+    const date::time_zone* zone() const { return zone_; }  // null for UTC
 
-  friend bool operator==(const TimeZone&, const TimeZone&) = default;
+    friend bool operator==(const TimeZone&, const TimeZone&) = default;
 
- private:
-  explicit TimeZone(const date::time_zone* zone) : zone_(zone) {}
-  const date::time_zone* zone_ = nullptr;
+private:
+    explicit TimeZone(const date::time_zone* zone) : zone_(zone) {}
+    const date::time_zone* zone_ = nullptr;
 };
 
 // Whether year-month-day is a date of the calendar (leap years counted) whose year the
@@ -68,14 +68,13 @@ bool is_calendar_date(std::int32_t year, std::uint32_t month, std::uint32_t day)
 // The moments of a local date at a time of day: none (no calendar date, or the clocks skip
 // that time), one, or two (the clocks are set back over it; `first` is the earlier).
 struct LocalMoments {
-  enum class Count { None, One, Two };
-  Count count = Count::None;
-  LocalMoment first;
-  LocalMoment second;
+    enum class Count { None, One, Two };
+    Count count = Count::None;
+    LocalMoment first;
+    LocalMoment second;
 };
-LocalMoments local_moments(const TimeZone& zone, std::int32_t year, std::uint32_t month,
-                           std::uint32_t day, std::uint32_t hour, std::uint32_t minute,
-                           std::uint32_t second);
+LocalMoments local_moments(const TimeZone& zone, std::int32_t year, std::uint32_t month, std::uint32_t day,
+                           std::uint32_t hour, std::uint32_t minute, std::uint32_t second);
 
 // The current local date and time.
 LocalMoment now_local(const TimeZone& zone);

@@ -13,15 +13,13 @@ namespace tessarel {
 inline constexpr std::string_view DEFAULT_IDEA_TITLE = "Idea";
 inline constexpr std::string_view DEFAULT_KEY_REFERENCES_TITLE = "Key References";
 inline constexpr std::string_view DEFAULT_FUNDING_TITLE = "Funding Options";
-inline constexpr std::string_view DEFAULT_SCOPE_TITLE =
-    "Project Scope: Objectives and Planned Activities";
+inline constexpr std::string_view DEFAULT_SCOPE_TITLE = "Project Scope: Objectives and Planned Activities";
 inline constexpr std::string_view DEFAULT_TIMELINE_TITLE = "Timeline";
 inline constexpr std::string_view DEFAULT_SCRIPTING_TITLE = "Who Will Write The Project Proposal";
 inline constexpr std::string_view DEFAULT_TEAM_TITLE = "Team";
 inline constexpr std::string_view DEFAULT_PRELIM_RESULTS_TITLE = "Preliminary Results";
 inline constexpr std::string_view DEFAULT_METHODOLOGY_TITLE = "Research Methodology";
-inline constexpr std::string_view DEFAULT_OUTCOMES_TITLE =
-    "Expected Results, Impact and Dissemination";
+inline constexpr std::string_view DEFAULT_OUTCOMES_TITLE = "Expected Results, Impact and Dissemination";
 inline constexpr std::string_view DEFAULT_LITERATURE_TITLE = "Literature Survey";
 inline constexpr std::string_view DEFAULT_RESOURCES_TITLE = "Resources";
 inline constexpr std::string_view DEFAULT_BUDGET_TITLE = "Budget Estimates";

@@ -17,62 +17,62 @@ namespace tessarel {
 inline constexpr std::string_view CURRENT_FORMAT = "B0004";
 
 enum class ParentKind : std::uint32_t {
-  Section = 0,
-  KeyReference = 1,
-  ProgrammeField = 2,
-  Participant = 3,
-  LiteratureReference = 4,
-  KeyReferenceField = 5,
-  ParticipantField = 6,
-  LiteratureReferenceField = 7,
+    Section = 0,
+    KeyReference = 1,
+    ProgrammeField = 2,
+    Participant = 3,
+    LiteratureReference = 4,
+    KeyReferenceField = 5,
+    ParticipantField = 6,
+    LiteratureReferenceField = 7,
 };
 inline constexpr std::uint32_t PARENT_KIND_COUNT = 8;
 
 struct ChunkParent {
-  std::uint64_t index = 0;
-  ParentKind kind = ParentKind::Section;
+    std::uint64_t index = 0;
+    ParentKind kind = ParentKind::Section;
 
-  friend bool operator==(const ChunkParent&, const ChunkParent&) = default;
+    friend bool operator==(const ChunkParent&, const ChunkParent&) = default;
 };
 
 // A date without its moment, as the file holds it.
 struct YearMonthDay {
-  std::int32_t year = 0;
-  std::uint32_t month = 0;
-  std::uint32_t day = 0;
+    std::int32_t year = 0;
+    std::uint32_t month = 0;
+    std::uint32_t day = 0;
 
-  friend bool operator==(const YearMonthDay&, const YearMonthDay&) = default;
+    friend bool operator==(const YearMonthDay&, const YearMonthDay&) = default;
 };
 
 // Each chunk uses at most one field; the others stay zero or empty.
 struct Body {
-  YearMonthDay date;
-  std::vector<Note> notes;  // hints are not stored
-  std::string text;
-  float number = 0.0f;
-  ScriptingChoice choice = ScriptingChoice::Myself;
+    YearMonthDay date;
+    std::vector<Note> notes;  // hints are not stored
+    std::string text;
+    float number = 0.0f;
+    ScriptingChoice choice = ScriptingChoice::Myself;
 
-  friend bool operator==(const Body&, const Body&) = default;
+    friend bool operator==(const Body&, const Body&) = default;
 };
 
 struct Chunk {
-  std::uint64_t address = 0;
-  std::optional<ChunkParent> parent;
-  std::string title;
-  Body body;
-  bool visible = false;
+    std::uint64_t address = 0;
+    std::optional<ChunkParent> parent;
+    std::string title;
+    Body body;
+    bool visible = false;
 
-  friend bool operator==(const Chunk&, const Chunk&) = default;
+    friend bool operator==(const Chunk&, const Chunk&) = default;
 };
 
 struct Store {
-  std::string format;
-  Owner owner;
-  std::string record;
-  std::uint64_t resolution = 0;
-  std::vector<Chunk> chunks;
+    std::string format;
+    Owner owner;
+    std::string record;
+    std::uint64_t resolution = 0;
+    std::vector<Chunk> chunks;
 
-  friend bool operator==(const Store&, const Store&) = default;
+    friend bool operator==(const Store&, const Store&) = default;
 };
 
 // ---------------------------------------------------------------------------

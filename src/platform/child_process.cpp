@@ -66,8 +66,8 @@ std::string read_all(int fd) {
 
 }  // namespace
 
-ChildResult run_and_capture(const std::vector<std::string>& arguments,
-                            const std::vector<std::string>& environment, ChildWatch& watch) {
+ChildResult run_and_capture(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                            ChildWatch& watch) {
     ChildResult result;
     if (arguments.empty()) return result;
 

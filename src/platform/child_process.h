@@ -36,7 +36,7 @@ struct ChildResult {
 // Starts a program from an argument vector (searched in PATH, never through a shell) with the
 // given environment, collects its standard output and waits for it. Its standard input and error
 // go to /dev/null. Blocks until the child has ended.
-ChildResult run_and_capture(const std::vector<std::string>& arguments,
-                            const std::vector<std::string>& environment, ChildWatch& watch);
+ChildResult run_and_capture(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                            ChildWatch& watch);
 
 }  // namespace tessarel

@@ -6,9 +6,7 @@ namespace tessarel {
 
 namespace {
 
-std::string glob_of(const std::string& extension) {
-    return extension == "*" ? std::string("*") : "*." + extension;
-}
+std::string glob_of(const std::string& extension) { return extension == "*" ? std::string("*") : "*." + extension; }
 
 std::string globs_of(const FileFilter& filter) {
     std::string globs;
@@ -32,8 +30,7 @@ std::vector<std::string> zenity_arguments(DialogKind kind, const FileDialog& dia
     return args;
 }
 
-std::vector<std::string> kdialog_arguments(DialogKind kind, const FileDialog& dialog,
-                                           std::string_view working_folder) {
+std::vector<std::string> kdialog_arguments(DialogKind kind, const FileDialog& dialog, std::string_view working_folder) {
     std::string filters;
     for (const FileFilter& filter : dialog.filters) {
         if (!filters.empty()) filters += '\n';
@@ -50,8 +47,8 @@ std::vector<std::string> kdialog_arguments(DialogKind kind, const FileDialog& di
 
 }  // namespace
 
-std::vector<std::string> dialog_arguments(DialogProgram program, DialogKind kind,
-                                          const FileDialog& dialog, std::string_view working_folder) {
+std::vector<std::string> dialog_arguments(DialogProgram program, DialogKind kind, const FileDialog& dialog,
+                                          std::string_view working_folder) {
     if (program == DialogProgram::Zenity) return zenity_arguments(kind, dialog);
     return kdialog_arguments(kind, dialog, working_folder);
 }

@@ -16,8 +16,8 @@ enum class DialogProgram { Zenity, Kdialog };
 // The argument vector (program name first) that asks a helper program for one file. Every value
 // travels as its own argument, so no text of a project can change what the command does.
 // kdialog wants an absolute path for the suggested name, hence the working folder.
-std::vector<std::string> dialog_arguments(DialogProgram program, DialogKind kind,
-                                          const FileDialog& dialog, std::string_view working_folder);
+std::vector<std::string> dialog_arguments(DialogProgram program, DialogKind kind, const FileDialog& dialog,
+                                          std::string_view working_folder);
 
 // The environment of a dialog helper: ours, with the settings that keep GTK quiet without a
 // desktop session (no dconf, no accessibility bus).

@@ -25,8 +25,7 @@ std::optional<std::string> NativeFileDialogs::choose(DialogKind kind, const File
     const std::vector<std::string> environment = dialog_environment(environ);
     const std::string folder = working_folder();
     for (DialogProgram program : {DialogProgram::Zenity, DialogProgram::Kdialog}) {
-        ChildResult result =
-            run_and_capture(dialog_arguments(program, kind, dialog, folder), environment, children_);
+        ChildResult result = run_and_capture(dialog_arguments(program, kind, dialog, folder), environment, children_);
         if (result.status == ChildResult::Status::NotFound) continue;
         // Cancel is exit code 1 with no output; any other failure also means "nothing chosen".
         if (result.status != ChildResult::Status::Finished || result.exit_code != 0) return std::nullopt;

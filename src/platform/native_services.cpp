@@ -7,8 +7,7 @@
 
 namespace tessarel {
 
-PlatformServices make_native_services(std::shared_ptr<LoopLink> link,
-                                      std::shared_ptr<NativeFileDialogs> dialogs) {
+PlatformServices make_native_services(std::shared_ptr<LoopLink> link, std::shared_ptr<NativeFileDialogs> dialogs) {
     PlatformServices services;
     services.show_error_box = [link](std::string_view title, std::string_view text) {
         // A box shown from another thread would have no event loop behind it: hand it over.

@@ -11,7 +11,6 @@ namespace tessarel {
 // The real services behind the interface: SDL's message box, the web browser, the helper-program
 // file dialogs and the event loop's wake-up. The copies the dialog threads take keep the link and
 // the dialogs alive.
-PlatformServices make_native_services(std::shared_ptr<LoopLink> link,
-                                      std::shared_ptr<NativeFileDialogs> dialogs);
+PlatformServices make_native_services(std::shared_ptr<LoopLink> link, std::shared_ptr<NativeFileDialogs> dialogs);
 
 }  // namespace tessarel

@@ -117,8 +117,7 @@ void run_loop(Session& session, RunnerApp& app) {
     bool shown = false;
     for (;;) {
         const ImGuiContext& context = *session.imgui;
-        const int timeout = policy.wait_ms(seconds_now(), context.InputEventsQueue.Size > 0,
-                                           context.IO.WantTextInput);
+        const int timeout = policy.wait_ms(seconds_now(), context.InputEventsQueue.Size > 0, context.IO.WantTextInput);
         SDL_Event event;
         bool got = wait_for_event(event, timeout);
         while (got) {
@@ -135,8 +134,7 @@ void run_loop(Session& session, RunnerApp& app) {
     }
 }
 
-std::optional<std::string> run_session(Session& session, const WindowOptions& options,
-                                       const CreateApp& create_app) {
+std::optional<std::string> run_session(Session& session, const WindowOptions& options, const CreateApp& create_app) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return sdl_error("cannot start SDL");

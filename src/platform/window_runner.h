@@ -25,7 +25,7 @@ public:
 using CreateApp = std::function<std::unique_ptr<RunnerApp>(ImGuiContext* context, PlatformServices services)>;
 
 struct WindowOptions {
-    std::string app_name;  // also the window title
+    std::string app_name;    // also the window title
     int inner_width = 1280;  // logical points
     int inner_height = 768;
     std::span<const unsigned char> icon_png;  // RGBA PNG

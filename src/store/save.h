@@ -11,11 +11,10 @@ namespace tessarel {
 // The fixed order of the sections in a file: a section's position is its chunk's address
 // and the parent index of its parts. The project's own index list is not consulted.
 inline constexpr std::array<VarietyKind, 14> SECTION_SAVE_ORDER = {
-    VarietyKind::WorkingName,   VarietyKind::Idea,        VarietyKind::Funding,
-    VarietyKind::Scope,         VarietyKind::Timeline,    VarietyKind::Scripting,
-    VarietyKind::Team,          VarietyKind::PrelimResults, VarietyKind::Methodology,
-    VarietyKind::Outcomes,      VarietyKind::Literature,  VarietyKind::Resources,
-    VarietyKind::Budget,        VarietyKind::Attachments,
+    VarietyKind::WorkingName, VarietyKind::Idea,        VarietyKind::Funding,    VarietyKind::Scope,
+    VarietyKind::Timeline,    VarietyKind::Scripting,   VarietyKind::Team,       VarietyKind::PrelimResults,
+    VarietyKind::Methodology, VarietyKind::Outcomes,    VarietyKind::Literature, VarietyKind::Resources,
+    VarietyKind::Budget,      VarietyKind::Attachments,
 };
 
 // Copies of the ticked notes, in their order.

@@ -70,8 +70,7 @@ void EmojiGlyphs::add_to(ImFontAtlas& atlas, ImFont* font, float pixels) {
     // A little under the line's height, as wide as the picture's proportion
     // asks, centred on the line.
     const int height = std::max(1, static_cast<int>(std::lround(pixels * 0.92f)));
-    const int width =
-        std::max(1, static_cast<int>(std::lround(pixels * face_->strike_width / face_->strike_height)));
+    const int width = std::max(1, static_cast<int>(std::lround(pixels * face_->strike_width / face_->strike_height)));
     const float advance = static_cast<float>(width) + std::max(1.0f, std::round(pixels / 12.0f));
     for (std::size_t i = 0; i < code_points_.size(); ++i) {
         const int rect = atlas.AddCustomRectFontGlyph(font, static_cast<ImWchar>(code_points_[i]), width, height,

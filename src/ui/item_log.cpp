@@ -40,8 +40,7 @@ void keep_log_running(ImGuiContext* ctx, ItemLog& log) {
 
 bool take_log_text(ImGuiContext* ctx, const char* text) {
     ItemLog* log = log_of(ctx);
-    if (!log || !log->capture_text || !ctx->LogEnabled || ctx->LogType != ImGuiLogType_Clipboard ||
-        log->texts.empty())
+    if (!log || !log->capture_text || !ctx->LogEnabled || ctx->LogType != ImGuiLogType_Clipboard || log->texts.empty())
         return false;
     log->texts.back().text += text;
     return true;

@@ -23,9 +23,7 @@ struct FileDialog {
 };
 
 // The filters both project dialogs use, in this order.
-inline std::vector<FileFilter> project_file_filters() {
-    return {{"Quillary Files", {"q"}}, {"All Files", {"*"}}};
-}
+inline std::vector<FileFilter> project_file_filters() { return {{"Quillary Files", {"q"}}, {"All Files", {"*"}}}; }
 
 // Everything the interface needs from the platform, handed in by the window
 // runner (real services) or by a test (fakes). Each member is copied into the
@@ -55,8 +53,8 @@ struct PlatformServices {
 // What the runner and the shell exchange once per frame besides the toolkit's
 // own input: the window's fullscreen state in, the requested state out.
 struct Frame {
-    bool fullscreen = false;                    // as reported for the window
-    std::optional<bool> requested_fullscreen;   // set by the shell when it wants a change
+    bool fullscreen = false;                   // as reported for the window
+    std::optional<bool> requested_fullscreen;  // set by the shell when it wants a change
     // Set by the shell while something moves (a panel opening or closing):
     // the runner should draw another frame soon even without input.
     bool animating = false;

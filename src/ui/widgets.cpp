@@ -98,8 +98,8 @@ bool hyperlink(std::string_view text, const std::string& url, const PlatformServ
     const ImVec2 size = ImGui::CalcTextSize(shown.c_str());
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::PushID(url.c_str());
-    const bool clicked = ImGui::InvisibleButton((shown + "##link").c_str(),
-                                                ImVec2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)));
+    const bool clicked =
+        ImGui::InvisibleButton((shown + "##link").c_str(), ImVec2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)));
     ImGui::PopID();
     const bool hovered = ImGui::IsItemHovered();
     const ImVec4 colour = ImGui::GetStyle().Colors[ImGuiCol_ButtonHovered];

@@ -12,8 +12,8 @@
 namespace tessarel {
 namespace {
 
-using testing::LegacyWriter;
 using testing::legacy_project0002;
+using testing::LegacyWriter;
 
 TimeZone berlin() { return *TimeZone::named("Europe/Berlin"); }
 
@@ -123,13 +123,11 @@ TEST(LegacyB0002Read, FirstFailureEndsTheWholeRead) {
         {"a middle tick", with_bad_tick(ticks / 2), ReadErrorKind::InvalidBool, bad_bool},
         {"last tick", with_bad_tick(ticks - 1), ReadErrorKind::InvalidBool, bad_bool},
         {"moment without offset", with_moment("2024-01-15T10:30:00"), ReadErrorKind::Message, ""},
-        {"moment with trailing text", with_moment("2024-01-15T10:30:00Z!"), ReadErrorKind::Message,
-         ""},
+        {"moment with trailing text", with_moment("2024-01-15T10:30:00Z!"), ReadErrorKind::Message, ""},
         {"empty moment", with_moment(""), ReadErrorKind::Message, ""},
         {"moment not utf-8", with_moment("2024\xff"), ReadErrorKind::InvalidUtf8,
          "string is not valid utf8: invalid utf-8 sequence of 1 bytes from index 4"},
-        {"2^40 notes", with_huge_count(last_count(1)), ReadErrorKind::EndOfInput,
-         "io error: unexpected end of file"},
+        {"2^40 notes", with_huge_count(last_count(1)), ReadErrorKind::EndOfInput, "io error: unexpected end of file"},
         {"2^40 snapshots", with_huge_count(last_count(0)), ReadErrorKind::EndOfInput,
          "io error: unexpected end of file", 0},
     };
@@ -191,10 +189,8 @@ TEST(LegacyB0002Read, RecordReadersNameTheirRecordWhenHandedTooFewElements) {
          [&](ByteReader& r) { read_programme0002(r, zone, 2); }},
         {"invalid length 3, expected struct Partner0002 with 11 elements",
          [](ByteReader& r) { read_partner0002(r, 3); }},
-        {"invalid length 1, expected struct Note0002 with 2 elements",
-         [](ByteReader& r) { read_note0002(r, 1); }},
-        {"invalid length 0, expected struct Date with 4 elements",
-         [&](ByteReader& r) { read_date(r, zone, 0); }},
+        {"invalid length 1, expected struct Note0002 with 2 elements", [](ByteReader& r) { read_note0002(r, 1); }},
+        {"invalid length 0, expected struct Date with 4 elements", [&](ByteReader& r) { read_date(r, zone, 0); }},
     };
     for (const auto& c : cases) {
         ByteReader reader(bytes);

@@ -12,8 +12,8 @@
 namespace tessarel {
 namespace {
 
-using testing::LegacyWriter;
 using testing::legacy_project0003;
+using testing::LegacyWriter;
 
 TimeZone berlin() { return *TimeZone::named("Europe/Berlin"); }
 
@@ -96,28 +96,26 @@ TEST(LegacyB0003Read, OutOfRangeVarietiesFailWithTheirBound) {
         std::string text;
     };
     const auto bound = [](long long k, int n) {
-        return "invalid value: integer `" + std::to_string(k) +
-               "`, expected variant index 0 <= i < " + std::to_string(n);
+        return "invalid value: integer `" + std::to_string(k) + "`, expected variant index 0 <= i < " +
+               std::to_string(n);
     };
     const Case cases[] = {
-        {{21}, bound(21, 21)},         {{0xFFFFFFFF}, bound(4294967295ll, 21)},
-        {{15, 6}, bound(6, 6)},        {{16, 5}, bound(5, 5)},
-        {{17, 3}, bound(3, 3)},        {{18, 5}, bound(5, 5)},
-        {{19, 6}, bound(6, 6)},        {{19, 5, 5}, bound(5, 5)},
+        {{21}, bound(21, 21)},  {{0xFFFFFFFF}, bound(4294967295ll, 21)},
+        {{15, 6}, bound(6, 6)}, {{16, 5}, bound(5, 5)},
+        {{17, 3}, bound(3, 3)}, {{18, 5}, bound(5, 5)},
+        {{19, 6}, bound(6, 6)}, {{19, 5, 5}, bound(5, 5)},
         {{20, 2}, bound(2, 2)},
     };
     for (const auto& c : cases) {
         // The bad entry sits in a snapshot's participant list, deep inside the file.
         QuilVersionB0003 file = sample_file(1);
-        file.snapshots[0].team.participants[0].index_list.push_back(
-            Segment{SegmentVariety::inert(), 77});
+        file.snapshots[0].team.participants[0].index_list.push_back(Segment{SegmentVariety::inert(), 77});
         Bytes bytes = LegacyWriter().b0003(file);
         // Replace the marker entry (variety 14, tier 77) by the case's words.
         LegacyWriter marker;
         marker.u32(14);
         marker.u64(77);
-        const auto at = std::search(bytes.begin(), bytes.end(), marker.bytes.begin(),
-                                    marker.bytes.end());
+        const auto at = std::search(bytes.begin(), bytes.end(), marker.bytes.begin(), marker.bytes.end());
         ASSERT_NE(at, bytes.end());
         LegacyWriter replacement;
         for (std::uint32_t word : c.words) replacement.u32(word);
@@ -134,8 +132,7 @@ TEST(LegacyB0003Read, OutOfRangeVarietiesFailWithTheirBound) {
 }
 
 TEST(LegacyB0003Read, MissingPartIndexIsAnEndOfInput) {
-    for (const std::vector<std::uint32_t> words : {std::vector<std::uint32_t>{15},
-                                                   std::vector<std::uint32_t>{19, 5}}) {
+    for (const std::vector<std::uint32_t> words : {std::vector<std::uint32_t>{15}, std::vector<std::uint32_t>{19, 5}}) {
         LegacyWriter w;
         for (std::uint32_t word : words) w.u32(word);
         ByteReader reader(w.bytes);
@@ -151,8 +148,7 @@ TEST(LegacyB0003Read, BadTicksChoicesAndMomentsFailTheWholeRead) {
     {
         const auto read = read_quil_version_b0003(LegacyWriter().b0003(bad_choice), berlin());
         ASSERT_FALSE(read.ok());
-        EXPECT_EQ(read.error().text,
-                  "invalid value: integer `3`, expected variant index 0 <= i < 3");
+        EXPECT_EQ(read.error().text, "invalid value: integer `3`, expected variant index 0 <= i < 3");
     }
     {
         LegacyWriter w;
@@ -201,16 +197,14 @@ TEST(LegacyB0003Read, RecordReadersNameTheirRecordWhenHandedTooFewElements) {
          [&](ByteReader& r) { read_quil_version_b0003_record(r, zone, 1); }},
         {"invalid length 0, expected struct ProjectVersion0003 with 18 elements",
          [&](ByteReader& r) { read_project_version0003(r, zone, 0); }},
-        {"invalid length 0, expected struct Budget0003 with 9 elements",
-         [](ByteReader& r) { read_budget0003(r, 0); }},
+        {"invalid length 0, expected struct Budget0003 with 9 elements", [](ByteReader& r) { read_budget0003(r, 0); }},
         {"invalid length 0, expected struct Participant0003 with 13 elements",
          [](ByteReader& r) { read_participant0003(r, 0); }},
         {"invalid length 0, expected struct Segment0003 with 2 elements",
          [](ByteReader& r) { read_segment0003(r, 0); }},
         {"invalid length 0, expected struct Date0003 with 4 elements",
          [&](ByteReader& r) { read_date0003(r, zone, 0); }},
-        {"invalid length 1, expected struct Note0003 with 2 elements",
-         [](ByteReader& r) { read_note0003(r, 1); }},
+        {"invalid length 1, expected struct Note0003 with 2 elements", [](ByteReader& r) { read_note0003(r, 1); }},
     };
     for (const auto& c : cases) {
         ByteReader reader(bytes);

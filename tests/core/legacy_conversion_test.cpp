@@ -27,29 +27,26 @@ TEST(LegacyB0002Convert, EveryOldFieldLandsInItsNewPlace) {
     EXPECT_EQ(p.resolution, 1u);
     EXPECT_EQ(p.index_list, fresh.index_list);
 
-    EXPECT_EQ(p.attachments, (Attachments{old.attachments.title, old.attachments.notes_1,
-                                          old.attachments.notes_2, old.attachments.notes_3,
-                                          old.attachments.visible}));
+    EXPECT_EQ(p.attachments, (Attachments{old.attachments.title, old.attachments.notes_1, old.attachments.notes_2,
+                                          old.attachments.notes_3, old.attachments.visible}));
     EXPECT_EQ(p.budget, fresh.budget);
     EXPECT_EQ(p.resources, fresh.resources);
 
     const Programme0002& program = old.funding_program;
     EXPECT_EQ(p.funding, (FundingOptions{program.title,
-                                         {Programme{program.name, program.hyperlink,
-                                                    program.deadline, program.annotation,
-                                                    program.visible}},
+                                         {Programme{program.name, program.hyperlink, program.deadline,
+                                                    program.annotation, program.visible}},
                                          program.visible}));
 
     Idea idea = default_idea();
     idea.title = old.idea.title;
     idea.main_idea = old.idea.notes;
-    idea.key_references = {old.references.title, old.references.references,
-                           old.references.visible};
+    idea.key_references = {old.references.title, old.references.references, old.references.visible};
     idea.visible = old.idea.visible;
     EXPECT_EQ(p.idea, idea);
 
-    EXPECT_EQ(p.literature, (Literature{old.survey.title, old.survey.notes, old.survey.references,
-                                        old.survey.visible}));
+    EXPECT_EQ(p.literature,
+              (Literature{old.survey.title, old.survey.notes, old.survey.references, old.survey.visible}));
     EXPECT_EQ(p.methodology, (Methodology{old.offer.title, old.offer.notes, old.offer.visible}));
 
     Outcomes outcomes = default_outcomes();
@@ -58,8 +55,8 @@ TEST(LegacyB0002Convert, EveryOldFieldLandsInItsNewPlace) {
     outcomes.visible = old.expected_results.visible;
     EXPECT_EQ(p.outcomes, outcomes);
 
-    EXPECT_EQ(p.prelim_results, (PrelimResults{old.prelim_results.title, old.prelim_results.notes,
-                                               old.prelim_results.visible}));
+    EXPECT_EQ(p.prelim_results,
+              (PrelimResults{old.prelim_results.title, old.prelim_results.notes, old.prelim_results.visible}));
 
     Scope scope = default_scope();
     scope.title = old.contribution.title;
@@ -67,8 +64,8 @@ TEST(LegacyB0002Convert, EveryOldFieldLandsInItsNewPlace) {
     scope.visible = old.contribution.visible;
     EXPECT_EQ(p.scope, scope);
 
-    EXPECT_EQ(p.scripting, (Scripting{old.scripting.title, ScriptingChoice::AnotherPerson,
-                                      old.scripting.notes, old.scripting.visible}));
+    EXPECT_EQ(p.scripting, (Scripting{old.scripting.title, ScriptingChoice::AnotherPerson, old.scripting.notes,
+                                      old.scripting.visible}));
 
     Team team = default_team();
     team.title = old.team.title;
@@ -93,12 +90,11 @@ TEST(LegacyB0002Convert, EveryOldFieldLandsInItsNewPlace) {
 TEST(LegacyB0002Convert, PartnerBecomesParticipantWithEmptyCvAndFiveTierThreeLists) {
     const Partner0002 partner = legacy_partner("x", true);
     const Participant p = convert_partner0002(Partner0002(partner));
-    EXPECT_EQ(p.index_list,
-              (std::vector<Segment>{{SegmentVariety::participant(ParticipantPart::Contribution), 3},
-                                    {SegmentVariety::participant(ParticipantPart::Team), 3},
-                                    {SegmentVariety::participant(ParticipantPart::Cv), 3},
-                                    {SegmentVariety::participant(ParticipantPart::Resources), 3},
-                                    {SegmentVariety::participant(ParticipantPart::Budget), 3}}));
+    EXPECT_EQ(p.index_list, (std::vector<Segment>{{SegmentVariety::participant(ParticipantPart::Contribution), 3},
+                                                  {SegmentVariety::participant(ParticipantPart::Team), 3},
+                                                  {SegmentVariety::participant(ParticipantPart::Cv), 3},
+                                                  {SegmentVariety::participant(ParticipantPart::Resources), 3},
+                                                  {SegmentVariety::participant(ParticipantPart::Budget), 3}}));
     EXPECT_EQ(p.name, partner.name);
     EXPECT_EQ(p.role, partner.role);
     EXPECT_EQ(p.affiliation, partner.affiliation);
@@ -150,9 +146,10 @@ TEST(LegacyB0002Convert, FileReplacesProjectAndWholeSnapshotList) {
     project.working_name.title = "before";
     std::vector<Project> snapshots(4, project);
 
-    QuilVersionB0002 file{"B0002", legacy_project0002("now", berlin()),
-                          {legacy_project0002("s0", berlin()), legacy_project0002("s1", berlin()),
-                           legacy_project0002("s2", berlin())}};
+    QuilVersionB0002 file{
+        "B0002",
+        legacy_project0002("now", berlin()),
+        {legacy_project0002("s0", berlin()), legacy_project0002("s1", berlin()), legacy_project0002("s2", berlin())}};
     file.snapshots[2].scripting.choice = ScriptingChoice::Jointly;
     convert_quil_version_b0002(project, snapshots, std::move(file));
     EXPECT_EQ(project.working_name.title, "now working name");
@@ -163,8 +160,7 @@ TEST(LegacyB0002Convert, FileReplacesProjectAndWholeSnapshotList) {
     EXPECT_EQ(snapshots[2].scripting.choice, ScriptingChoice::Jointly);
     EXPECT_EQ(snapshots[0].scripting.choice, ScriptingChoice::AnotherPerson);
 
-    convert_quil_version_b0002(project, snapshots,
-                               QuilVersionB0002{"B0002", legacy_project0002("x", berlin()), {}});
+    convert_quil_version_b0002(project, snapshots, QuilVersionB0002{"B0002", legacy_project0002("x", berlin()), {}});
     EXPECT_TRUE(snapshots.empty());
 }
 
@@ -186,8 +182,7 @@ TEST(LegacyB0003Convert, IsAnIdentityThatKeepsListStorage) {
     EXPECT_EQ(p.resolution, 3u);
     EXPECT_EQ(p.index_list.back(), (Segment{SegmentVariety::idea(IdeaPart::Abstract), 0}));
     EXPECT_EQ(p.team.participants[0].index_list, old.team.participants[0].index_list);
-    EXPECT_EQ(convert_segment(Segment{SegmentVariety::inert(), 5}),
-              (Segment{SegmentVariety::inert(), 5}));
+    EXPECT_EQ(convert_segment(Segment{SegmentVariety::inert(), 5}), (Segment{SegmentVariety::inert(), 5}));
 }
 
 }  // namespace

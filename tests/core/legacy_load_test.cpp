@@ -16,9 +16,9 @@
 namespace tessarel {
 namespace {
 
-using testing::LegacyWriter;
 using testing::legacy_project0002;
 using testing::legacy_project0003;
+using testing::LegacyWriter;
 
 const std::string kBoxMiddle =
     ": incompatible data format, probably an old quillary version was used for saving this "
@@ -40,10 +40,9 @@ struct Editor {
     }
 
     void open(Bytes bytes) {
-        load_project_bytes(project, snapshots, bytes,
-                           [this](std::string_view title, std::string_view text) {
-                               boxes.emplace_back(std::string(title), std::string(text));
-                           });
+        load_project_bytes(project, snapshots, bytes, [this](std::string_view title, std::string_view text) {
+            boxes.emplace_back(std::string(title), std::string(text));
+        });
         EXPECT_TRUE(bytes.empty());
     }
 };
@@ -144,8 +143,7 @@ TEST(LegacyLoad, UnreadableContentsShowTheBoxAndChangeNothing) {
     damaged_b0002.resize(damaged_b0002.size() / 2);
     LegacyWriter bad_tick;
     bad_tick.bad_tick_at = 3;
-    const Bytes bad_tick_b0003 =
-        bad_tick.b0003(QuilVersionB0003{"B0003", legacy_project0003("x", machine()), {}});
+    const Bytes bad_tick_b0003 = bad_tick.b0003(QuilVersionB0003{"B0003", legacy_project0003("x", machine()), {}});
 
     struct Case {
         const char* what;
@@ -157,9 +155,12 @@ TEST(LegacyLoad, UnreadableContentsShowTheBoxAndChangeNothing) {
         {"a single byte", Bytes(1, 0x05), "read error"},
         {"count 33", with_tag("", 33, 64, 'A'), "read error"},
         {"count of 2^64-1", Bytes(48, 0xFF), "read error"},
-        {"tag not utf-8", with_tag("B\xff" "002", 5, 48, 0xFF), "read error"},
-        {"tag cut by the probe", with_tag(std::string(32, 'x'), 32, 40, 0xFF),
-         std::string(32, 'x')},
+        {"tag not utf-8",
+         with_tag("B\xff"
+                  "002",
+                  5, 48, 0xFF),
+         "read error"},
+        {"tag cut by the probe", with_tag(std::string(32, 'x'), 32, 40, 0xFF), std::string(32, 'x')},
         {"eight zero bytes", with_tag("", 0, 40, 0xFF), ""},
         {"exactly 40 bytes", with_tag("B0009", 5, 40, 0xFF), "B0009"},
         {"damaged current file", damaged_current, "B0004"},
@@ -176,8 +177,7 @@ TEST(LegacyLoad, UnreadableContentsShowTheBoxAndChangeNothing) {
         editor.open(c.bytes);
         ASSERT_EQ(editor.boxes.size(), 1u) << c.what;
         EXPECT_EQ(editor.boxes[0].first, "Parser Error") << c.what;
-        EXPECT_EQ(editor.boxes[0].second,
-                  "Detected version " + c.version + kBoxMiddle + store_error(c.bytes))
+        EXPECT_EQ(editor.boxes[0].second, "Detected version " + c.version + kBoxMiddle + store_error(c.bytes))
             << c.what;
         EXPECT_TRUE(editor.project == project_before) << c.what;
         EXPECT_TRUE(editor.snapshots == snapshots_before) << c.what;
@@ -187,8 +187,7 @@ TEST(LegacyLoad, UnreadableContentsShowTheBoxAndChangeNothing) {
 TEST(LegacyLoad, BoxShowsTheCurrentFormatErrorNotTheLegacyOne) {
     LegacyWriter writer;
     writer.bad_tick_at = 0;
-    const Bytes bytes =
-        writer.b0002(QuilVersionB0002{"B0002", legacy_project0002("x", machine()), {}});
+    const Bytes bytes = writer.b0002(QuilVersionB0002{"B0002", legacy_project0002("x", machine()), {}});
     Editor editor;
     editor.open(bytes);
     ASSERT_EQ(editor.boxes.size(), 1u);
@@ -248,13 +247,11 @@ TEST(LegacyLoad, FixtureFilesOpenAndSaveAsExpected) {
         EXPECT_EQ(legacy.project.working_name.title, c.working_name);
         EXPECT_EQ(legacy.project.resolution, c.level);
         EXPECT_EQ(legacy.snapshots.size(), c.snapshots);
-        EXPECT_EQ(serialize_store(project_to_store(std::move(legacy.project))), fixture(c.saved))
-            << c.file;
+        EXPECT_EQ(serialize_store(project_to_store(std::move(legacy.project))), fixture(c.saved)) << c.file;
     }
     const OpenedContents text = read_opened_contents(fixture("not_a_project.q"), machine());
     ASSERT_TRUE(std::holds_alternative<OpenedUnreadable>(text));
-    EXPECT_EQ(std::get<OpenedUnreadable>(text).text,
-              "Detected version read error" + kBoxMiddle + "io error: ");
+    EXPECT_EQ(std::get<OpenedUnreadable>(text).text, "Detected version read error" + kBoxMiddle + "io error: ");
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace {
 using namespace std::chrono;
 
 sys_time<microseconds> utc(int y, unsigned m, unsigned d, int hh, int mm, int ss, int us = 0) {
-    return date::sys_days{date::year{y} / date::month{m} / date::day{d}} + hours{hh} + minutes{mm} +
-           seconds{ss} + microseconds{us};
+    return date::sys_days{date::year{y} / date::month{m} / date::day{d}} + hours{hh} + minutes{mm} + seconds{ss} +
+           microseconds{us};
 }
 
 struct Accepted {
@@ -48,18 +48,18 @@ TEST(LegacyRfc3339, RejectsEverythingElseWithAMessage) {
         "",
         "2021-06-01",
         "2021-06-01T12:30",
-        "2021-06-01T12:30:45",          // no offset
-        "2021-06-01 12:30:45Z",         // blank instead of T
-        "2021-06-01T12:30:45+0500",     // offset without colon
-        "2021-06-01T12:30:45+05",       // offset cut short
-        "2021-06-01T12:30:45.Z",        // empty fraction
-        "2021-06-01T12:30:45Z ",        // trailing blank
-        "2021-06-01T12:30:45+05:00x",   // trailing text
-        "21-06-01T12:30:45Z",           // short year
+        "2021-06-01T12:30:45",         // no offset
+        "2021-06-01 12:30:45Z",        // blank instead of T
+        "2021-06-01T12:30:45+0500",    // offset without colon
+        "2021-06-01T12:30:45+05",      // offset cut short
+        "2021-06-01T12:30:45.Z",       // empty fraction
+        "2021-06-01T12:30:45Z ",       // trailing blank
+        "2021-06-01T12:30:45+05:00x",  // trailing text
+        "21-06-01T12:30:45Z",          // short year
         "+2021-06-01T12:30:45Z",
-        "2021-13-01T12:30:45Z",         // month 13
+        "2021-13-01T12:30:45Z",  // month 13
         "2021-00-01T12:30:45Z",
-        "2021-02-29T12:30:45Z",         // not a leap year
+        "2021-02-29T12:30:45Z",  // not a leap year
         "2021-04-31T12:30:45Z",
         "2021-06-01T24:00:00Z",
         "2021-06-01T12:60:00Z",

@@ -12,8 +12,7 @@ namespace tessarel::testing {
 
 // Ticked, unticked, ticked; all texts start with `tag`.
 inline std::vector<Note> legacy_notes(const std::string& tag) {
-    return {Note{tag + " one", "", true}, Note{tag + " off", "", false},
-            Note{tag + " two ✓", "", true}};
+    return {Note{tag + " one", "", true}, Note{tag + " off", "", false}, Note{tag + " two ✓", "", true}};
 }
 
 inline std::vector<Reference> legacy_references(const std::string& tag) {
@@ -72,10 +71,8 @@ inline ProjectVersion0002 legacy_project0002(const std::string& tag, const TimeZ
               legacy_notes(tag + " industrial"),
               legacy_notes(tag + " cooperation"),
               true};
-    p.scripting = {tag + " scripting", ScriptingChoice::AnotherPerson,
-                   legacy_notes(tag + " scripting"), false};
-    p.survey = {tag + " survey", legacy_notes(tag + " survey"), legacy_references(tag + " lit"),
-                true};
+    p.scripting = {tag + " scripting", ScriptingChoice::AnotherPerson, legacy_notes(tag + " scripting"), false};
+    p.survey = {tag + " survey", legacy_notes(tag + " survey"), legacy_references(tag + " lit"), true};
     p.expected_results = {tag + " expected", legacy_notes(tag + " expected"), false};
     p.attachments = {tag + " attachments", legacy_notes(tag + " a1"), legacy_notes(tag + " a2"),
                      legacy_notes(tag + " a3"), true};
@@ -94,8 +91,7 @@ inline Project legacy_project0003(const std::string& tag, const TimeZone& zone) 
     p.index_list.push_back(Segment{SegmentVariety::inert(), 1});
     p.index_list.push_back(Segment{SegmentVariety::idea(IdeaPart::Abstract), 0});
 
-    p.attachments = {tag + " attachments", legacy_notes(tag + " a1"), {}, legacy_notes(tag + " a3"),
-                     true};
+    p.attachments = {tag + " attachments", legacy_notes(tag + " a1"), {}, legacy_notes(tag + " a3"), true};
     p.budget.title = tag + " budget";
     p.budget.index_list = {Segment{SegmentVariety::budget(BudgetPart::Workshops), 2},
                            Segment{SegmentVariety::idea(IdeaPart::MainIdea), 1}};
@@ -103,8 +99,7 @@ inline Project legacy_project0003(const std::string& tag, const TimeZone& zone) 
     p.budget.miscellaneous = legacy_notes(tag + " misc");
     p.budget.visible = true;
     p.funding = {tag + " funding",
-                 {Programme{tag + " g0", "https://g0", legacy_date(2024, 2, 30, zone),
-                            legacy_notes(tag + " g0"), true},
+                 {Programme{tag + " g0", "https://g0", legacy_date(2024, 2, 30, zone), legacy_notes(tag + " g0"), true},
                   Programme{tag + " g1", "", legacy_date(2031, 7, 4, zone), {}, false}},
                  true};
     p.idea.title = tag + " idea";
@@ -113,19 +108,16 @@ inline Project legacy_project0003(const std::string& tag, const TimeZone& zone) 
     p.idea.introduction = legacy_notes(tag + " intro");
     p.idea.short_description = legacy_notes(tag + " short");
     p.idea.key_references = {tag + " key", legacy_references(tag + " key"), true};
-    p.literature = {tag + " literature", legacy_notes(tag + " lit"),
-                    legacy_references(tag + " lit"), false};
+    p.literature = {tag + " literature", legacy_notes(tag + " lit"), legacy_references(tag + " lit"), false};
     p.methodology = {tag + " method", legacy_notes(tag + " method"), true};
     p.outcomes.index_list = {Segment{SegmentVariety::outcomes(OutcomesPart::Dissemination), 0}};
     p.outcomes.impact = legacy_notes(tag + " impact");
     p.prelim_results = {tag + " prelim", {}, true};
-    p.resources = {tag + " resources", legacy_notes(tag + " existing"),
-                   legacy_notes(tag + " additional"), true};
+    p.resources = {tag + " resources", legacy_notes(tag + " existing"), legacy_notes(tag + " additional"), true};
     p.scope.index_list = {Segment{SegmentVariety::scope(ScopePart::WorkPlan), 999},
                           Segment{SegmentVariety::timeline(TimelinePart::Schedule), 1}};
     p.scope.tasks = legacy_notes(tag + " tasks");
-    p.scripting = {tag + " scripting", ScriptingChoice::Jointly, legacy_notes(tag + " scripting"),
-                   true};
+    p.scripting = {tag + " scripting", ScriptingChoice::Jointly, legacy_notes(tag + " scripting"), true};
     p.team.index_list = {Segment{SegmentVariety::team(TeamPart::Participants), 1},
                          Segment{SegmentVariety::team(TeamPart::Cooperation), 2},
                          Segment{SegmentVariety::participant(ParticipantPart::Cv), 1}};

@@ -20,8 +20,8 @@ namespace tessarel::testing {
 inline std::string rfc3339_text(const LocalMoment& moment) {
     const LocalDateTime t = local_fields(moment);
     char buffer[64];
-    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02u:%02u:%02u", t.year, t.month,
-                          t.day, t.hour, t.minute, t.second);
+    int n = std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02u:%02u:%02u", t.year, t.month, t.day, t.hour,
+                          t.minute, t.second);
     std::string text(buffer, static_cast<std::size_t>(n));
     if (t.microsecond != 0) {
         n = std::snprintf(buffer, sizeof buffer, ".%06u", t.microsecond);
@@ -29,8 +29,7 @@ inline std::string rfc3339_text(const LocalMoment& moment) {
     }
     const int offset = t.offset_seconds / 60;
     const int magnitude = offset < 0 ? -offset : offset;
-    n = std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offset < 0 ? '-' : '+', magnitude / 60,
-                      magnitude % 60);
+    n = std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offset < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
     text.append(buffer, static_cast<std::size_t>(n));
     return text;
 }
@@ -161,8 +160,7 @@ public:
     }
 
     void partner0002(const Partner0002& p) {
-        for (const std::string* s : {&p.name, &p.role, &p.affiliation, &p.hyperlink, &p.country,
-                                     &p.expertise}) {
+        for (const std::string* s : {&p.name, &p.role, &p.affiliation, &p.hyperlink, &p.country, &p.expertise}) {
             text(*s);
         }
         notes(p.contribution);
@@ -181,14 +179,17 @@ public:
             case VarietyKind::IdeaPart:
             case VarietyKind::OutcomesPart:
             case VarietyKind::ScopePart:
-            case VarietyKind::TimelinePart: u32(v.part); break;
+            case VarietyKind::TimelinePart:
+                u32(v.part);
+                break;
             case VarietyKind::TeamPart:
                 u32(v.part);
                 if (v.part == static_cast<std::uint32_t>(TeamPart::Participant)) {
                     u32(v.participant_part);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     void segments(const std::vector<Segment>& list) {
@@ -201,8 +202,7 @@ public:
 
     void participant0003(const Participant& p) {
         segments(p.index_list);
-        for (const std::string* s : {&p.name, &p.role, &p.affiliation, &p.hyperlink, &p.country,
-                                     &p.expertise}) {
+        for (const std::string* s : {&p.name, &p.role, &p.affiliation, &p.hyperlink, &p.country, &p.expertise}) {
             text(*s);
         }
         notes(p.contribution);
@@ -228,8 +228,8 @@ public:
 
         text(p.budget.title);
         segments(p.budget.index_list);
-        for (const auto* list : {&p.budget.personnel, &p.budget.facilities, &p.budget.materials,
-                                 &p.budget.workshops, &p.budget.overheads, &p.budget.miscellaneous}) {
+        for (const auto* list : {&p.budget.personnel, &p.budget.facilities, &p.budget.materials, &p.budget.workshops,
+                                 &p.budget.overheads, &p.budget.miscellaneous}) {
             notes(*list);
         }
         tick(p.budget.visible);
@@ -279,8 +279,8 @@ public:
 
         text(p.scope.title);
         segments(p.scope.index_list);
-        for (const auto* list : {&p.scope.partner_tasks, &p.scope.objectives, &p.scope.activities,
-                                 &p.scope.work_plan, &p.scope.tasks}) {
+        for (const auto* list :
+             {&p.scope.partner_tasks, &p.scope.objectives, &p.scope.activities, &p.scope.work_plan, &p.scope.tasks}) {
             notes(*list);
         }
         tick(p.scope.visible);

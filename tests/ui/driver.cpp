@@ -32,9 +32,7 @@ void set_clipboard(void* user, const char* text) {
 
 const char* get_clipboard(void* user) { return static_cast<Driver*>(user)->clipboard.c_str(); }
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
+bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 }  // namespace
 

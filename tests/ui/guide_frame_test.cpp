@@ -70,15 +70,16 @@ TEST_F(GuideFixture, AClickShowsTheChosenPageInTheSameFrameAndMovesTheHighlight)
     const struct {
         const char* button;
         GuidePage page;
-    } cases[] = {{"Structure", GuidePage::Structure}, {"Help", GuidePage::Help},
-                 {"How to Save", GuidePage::HowToSave}, {"About Quillary", GuidePage::About}};
+    } cases[] = {{"Structure", GuidePage::Structure},
+                 {"Help", GuidePage::Help},
+                 {"How to Save", GuidePage::HowToSave},
+                 {"About Quillary", GuidePage::About}};
     driver.run_frame();
     for (const auto& c : cases) {
         ASSERT_TRUE(driver.click(c.button)) << c.button;
         EXPECT_EQ(guide.page, c.page);
         // The release frame already draws the new page.
-        EXPECT_NE(driver.drawn_text("##guide_central_panel").find(first_block(c.page)), std::string::npos)
-            << c.button;
+        EXPECT_NE(driver.drawn_text("##guide_central_panel").find(first_block(c.page)), std::string::npos) << c.button;
         driver.move_mouse(ImVec2(1000.0f, 700.0f));
         EXPECT_TRUE(highlighted(c.button)) << c.button;
         int marked = 0;
@@ -167,8 +168,7 @@ ImVec2 display_for(float area_points) {
 }
 
 TEST(GuideColumn, PageColumnIsCentredAtItsClampedWidth) {
-    for (const ColumnCase c : {ColumnCase{1000.0f, 680.0f}, ColumnCase{250.0f, 200.0f},
-                               ColumnCase{1500.0f, 750.0f}}) {
+    for (const ColumnCase c : {ColumnCase{1000.0f, 680.0f}, ColumnCase{250.0f, 200.0f}, ColumnCase{1500.0f, 750.0f}}) {
         Driver driver(display_for(c.area_points));
         GuideApp guide;
         PlatformServices services;

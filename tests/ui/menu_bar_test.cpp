@@ -25,13 +25,10 @@ TEST_P(MenuEntry, ClosesTheMenuOnlyWhenItActsOnTheWholeProject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, MenuEntry,
-                         ::testing::Values(EntryCase{"File", "New", true},
-                                           EntryCase{"File", "Open…", true},
+                         ::testing::Values(EntryCase{"File", "New", true}, EntryCase{"File", "Open…", true},
                                            EntryCase{"File", "Make a snapshot", false},
-                                           EntryCase{"File", "Save…", true},
-                                           EntryCase{"View", "Preview", true},
-                                           EntryCase{"View", "Left", false},
-                                           EntryCase{"View", "Right", false},
+                                           EntryCase{"File", "Save…", true}, EntryCase{"View", "Preview", true},
+                                           EntryCase{"View", "Left", false}, EntryCase{"View", "Right", false},
                                            EntryCase{"View", "Show Controls", false},
                                            EntryCase{"View", "Edit Section Titles", false}),
                          [](const auto& info) {

@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 class FakeHelpers : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("tessarel-helpers-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = fs::temp_directory_path() / ("tessarel-helpers-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         const char* path = std::getenv("PATH");
@@ -50,9 +49,10 @@ protected:
 FileDialog save_dialog() { return FileDialog{project_file_filters(), "Alpha.q"}; }
 
 TEST_F(FakeHelpers, ChosenPathComesBackAndArgumentsArriveWhole) {
-    add_helper("zenity", "for a in \"$@\"; do printf '%s|' \"$a\" >> \"${0%/*}/args\"; done\n"
-                         "printf '%s|%s' \"$GSETTINGS_BACKEND\" \"$NO_AT_BRIDGE\" > \"${0%/*}/env\"\n"
-                         "printf '/tmp/my project.q\\n'");
+    add_helper("zenity",
+               "for a in \"$@\"; do printf '%s|' \"$a\" >> \"${0%/*}/args\"; done\n"
+               "printf '%s|%s' \"$GSETTINGS_BACKEND\" \"$NO_AT_BRIDGE\" > \"${0%/*}/env\"\n"
+               "printf '/tmp/my project.q\\n'");
     NativeFileDialogs dialogs(nullptr);
     EXPECT_EQ(dialogs.choose(DialogKind::Save, save_dialog()), "/tmp/my project.q");
     EXPECT_EQ(read("args"),
