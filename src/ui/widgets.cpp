@@ -5,6 +5,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tessarel {
 
@@ -61,7 +62,9 @@ bool tick_box(bool& visible) { return ImGui::Checkbox("##tick", &visible); }
 bool toggle_label(const char* text, bool selected, FontRole role) {
     ImGui::PushFont(font(role));
     const ImVec2 size = ImGui::CalcTextSize(text, nullptr, true);
-    const bool clicked = ImGui::Selectable(text, selected, ImGuiSelectableFlags_None, size);
+    // A fixed identifier: the text is the user's and changes while typed.
+    const std::string label = std::string(text) + "###toggle";
+    const bool clicked = ImGui::Selectable(label.c_str(), selected, ImGuiSelectableFlags_None, size);
     ImGui::PopFont();
     return clicked;
 }
@@ -119,6 +122,53 @@ bool hyperlink(std::string_view text, const std::string& url, const PlatformServ
 void list_label(std::string_view text) {
     space(10.0f);
     label(text);
+}
+
+namespace {
+
+// Lets the toolkit grow the std::string it edits.
+int resize_string(ImGuiInputTextCallbackData* data) {
+    if (data->EventFlag == ImGuiInputTextFlags_CallbackResize) {
+        auto* text = static_cast<std::string*>(data->UserData);
+        text->resize(static_cast<std::size_t>(data->BufTextLen));
+        data->Buf = text->data();
+    }
+    return 0;
+}
+
+bool edit_string(const char* label, const char* hint, std::string& text, ImVec2 size, ImGuiInputTextFlags flags) {
+    flags |= ImGuiInputTextFlags_CallbackResize;
+    // The toolkit reads up to the terminating NUL, which std::string keeps
+    // behind its data; an embedded NUL from a file only shortens what shows.
+    return ImGui::InputTextEx(label, hint, text.data(), static_cast<int>(text.capacity()) + 1, size, flags,
+                              resize_string, &text);
+}
+
+}  // namespace
+
+bool text_field(const char* id, std::string& text, const char* hint, FieldWidth width) {
+    const std::string label = std::string("##") + id;
+    const float w = width == FieldWidth::Fill ? ImGui::GetContentRegionAvail().x : ImGui::CalcItemWidth();
+    return edit_string(label.c_str(), hint, text, ImVec2(w, 0.0f), ImGuiInputTextFlags_None);
+}
+
+float multiline_field_height(std::string_view text, float min_rows, float min_height) {
+    const float lines = 1.0f + static_cast<float>(std::count(text.begin(), text.end(), '\n'));
+    const float rows = std::max(lines, min_rows);
+    const float height = rows * ImGui::GetTextLineHeight() + 2.0f * ImGui::GetStyle().FramePadding.y;
+    return std::max(height, min_height);
+}
+
+bool multiline_field(const char* id, std::string& text, const char* hint, float height) {
+    const std::string label = std::string("##") + id;
+    return edit_string(label.c_str(), hint, text, ImVec2(ImGui::GetContentRegionAvail().x, height),
+                       ImGuiInputTextFlags_Multiline);
+}
+
+bool radio_button(const char* text, bool selected) { return ImGui::RadioButton(text, selected); }
+
+bool row_in_view(float height) {
+    return ImGui::IsRectVisible(ImVec2(std::max(1.0f, ImGui::GetContentRegionAvail().x), height));
 }
 
 }  // namespace tessarel
