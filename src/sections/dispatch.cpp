@@ -118,10 +118,10 @@ void preview_section(const Project& project, VarietyKind kind, const SectionUi& 
 // Every shown entry, in list order, each in its occurrence's scope.
 template <class Draw>
 void walk_sections(const Project& project, Draw&& draw) {
-    RepeatScopes repeats;
+    RepeatScopes<VARIETY_COUNT> repeats;
     for (const Segment& entry : project.index_list) {
         if (!segment_shown(entry, project.resolution)) continue;
-        repeats.enter(entry.variety);
+        repeats.enter(entry.variety.index());
         draw(entry.variety.kind);
         repeats.leave();
     }

@@ -2,6 +2,7 @@
 
 #include "sections/header_rows.h"
 #include "sections/note_list.h"
+#include "sections/preview_shape.h"
 #include "sections/section_block.h"
 #include "ui/fonts.h"
 #include "ui/widgets.h"
@@ -33,8 +34,7 @@ void edit_working_name(ProjectTitle& working_name, SectionUi&) {
 void preview_working_name(const ProjectTitle& working_name, const SectionUi&) {
     if (!working_name.visible) return;
     styled_label(working_name.title, FontRole::Heading, true);
-    for (const Note& note : working_name.notes)
-        if (note.visible) label(note.note, true);
+    preview_notes_close(working_name.notes);
 }
 
 }  // namespace tessarel
