@@ -16,6 +16,8 @@
 #include "platform/native_services.h"
 #include "platform/redraw_policy.h"
 #include "platform/window_icon.h"
+#include "ui/fonts.h"
+#include "ui/zoom.h"
 
 namespace tessarel {
 
@@ -35,6 +37,7 @@ struct Session {
     bool gl_backend = false;
     std::shared_ptr<LoopLink> link;
     std::shared_ptr<NativeFileDialogs> dialogs;
+    FontSet fonts;  // the atlas points at it while the toolkit context lives
 
     ~Session() {
         if (dialogs) dialogs->close_all();
@@ -126,6 +129,12 @@ void run_loop(Session& session, RunnerApp& app) {
             got = SDL_PollEvent(&event) == 1;
         }
         policy.note_frame(draw_frame(session, app));
+        if (grow_font_atlas(*session.imgui->IO.Fonts, session.fonts)) {
+            // Glyphs the frame lacked are in the atlas now: upload it and draw again.
+            ImGui_ImplOpenGL3_DestroyFontsTexture();
+            ImGui_ImplOpenGL3_CreateFontsTexture();
+            policy.note_activity(seconds_now());
+        }
         if (!shown) {
             // Shown only once there is something to see; the first exposure then redraws it.
             SDL_ShowWindow(session.window);
@@ -166,6 +175,9 @@ std::optional<std::string> run_session(Session& session, const WindowOptions& op
     session.imgui = ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // nothing is kept between runs
     ImGui::StyleColorsDark();
+    // Only what the interface itself shows, so that the first frame comes at once; the rest
+    // is added as frames ask for it.
+    build_font_atlas(*ImGui::GetIO().Fonts, session.fonts, zoom_factor);
     session.sdl_backend = ImGui_ImplSDL2_InitForOpenGL(session.window, session.gl);
     if (!session.sdl_backend) return "cannot attach the toolkit to the window";
     session.gl_backend = ImGui_ImplOpenGL3_Init("#version 130");
