@@ -82,6 +82,13 @@ std::string as_string(const FcChar8* s) { return reinterpret_cast<const char*>(s
 
 bool has_glyph(FT_Face face, char32_t c) { return face && FT_Get_Char_Index(face, c) != 0; }
 
+// The toolkit sizes a face by its ascender plus descender; faces differ in
+// how that compares with their letters' size (the em).
+float line_per_em(FT_Face face) {
+    if (!face || face->units_per_EM == 0 || face->ascender - face->descender <= 0) return 1.0f;
+    return static_cast<float>(face->ascender - face->descender) / static_cast<float>(face->units_per_EM);
+}
+
 // Path of the face fontconfig picks for a family, only when it really is that
 // family (fontconfig otherwise substitutes anything).
 std::optional<std::string> find_face(FcConfig* config, const char* family) {
@@ -279,7 +286,9 @@ bool build(ImFontAtlas& atlas, FontSet& fonts) {
             more.MergeMode = true;
             more.DstFont = added;
             more.FontNo = faces.fallbacks[f].index;
-            atlas.AddFontFromFileTTF(faces.fallbacks[f].file.c_str(), pixels, &more, ranges);
+            // Letters as large as the text face's, on the same baseline.
+            const float scale = line_per_em(faces.fallbacks[f].face) / line_per_em(faces.text);
+            atlas.AddFontFromFileTTF(faces.fallbacks[f].file.c_str(), pixels * scale, &more, ranges);
         }
         if (faces.emoji) faces.emoji->add_to(atlas, added, pixels, of_source(faces, wanted, from_emoji));
     }
