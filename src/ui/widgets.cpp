@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include "ui/glyph_coverage.h"
 #include "ui/zoom.h"
 
 #include <imgui_internal.h>
@@ -15,6 +16,7 @@ void space(float points) {
 }
 
 void label(std::string_view text, bool wrap) {
+    request_glyphs(text);
     if (wrap) ImGui::PushTextWrapPos(0.0f);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     if (wrap) ImGui::PopTextWrapPos();
@@ -61,6 +63,7 @@ bool tick_box(bool& visible) { return ImGui::Checkbox("##tick", &visible); }
 
 bool toggle_label(const char* text, bool selected, FontRole role) {
     ImGui::PushFont(font(role));
+    request_glyphs(text);
     const ImVec2 size = ImGui::CalcTextSize(text, nullptr, true);
     // A fixed identifier: the text is the user's and changes while typed.
     const std::string label = std::string(text) + "###toggle";
@@ -98,6 +101,8 @@ bool is_web_address(std::string_view url) {
 
 bool hyperlink(std::string_view text, const std::string& url, const PlatformServices& services) {
     const std::string shown(text);
+    request_glyphs(shown);
+    request_glyphs(url);
     const ImVec2 size = ImGui::CalcTextSize(shown.c_str());
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::PushID(url.c_str());
