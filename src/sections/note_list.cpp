@@ -1,5 +1,6 @@
 #include "sections/note_list.h"
 
+#include "ui/glyph_coverage.h"
 #include "ui/widgets.h"
 
 #include <imgui.h>
@@ -71,8 +72,11 @@ void draw_rows(Notes& notes, ListRequests& requests, const RowTexts& texts) {
         const float height = row_height(notes[i], i);
         if (row_in_view(height) || (active != 0 && ImGui::GetID("##note") == active))
             show_row(notes[i], i, requests, texts, height);
-        else
+        else {
+            // Asked for now, so that scrolling never waits for the atlas to grow.
+            request_glyphs(notes[i].note);
             ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, height));
+        }
         ImGui::PopID();
     }
     ImGui::PopID();

@@ -56,7 +56,9 @@ void info_button(const char* hover) {
 }
 
 void hover_text(const char* text) {
-    if (ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", text);
+    if (!ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) return;
+    request_glyphs(text);
+    ImGui::SetTooltip("%s", text);
 }
 
 bool tick_box(bool& visible) { return ImGui::Checkbox("##tick", &visible); }
@@ -142,6 +144,8 @@ int resize_string(ImGuiInputTextCallbackData* data) {
 }
 
 bool edit_string(const char* label, const char* hint, std::string& text, ImVec2 size, ImGuiInputTextFlags flags) {
+    request_glyphs(text);
+    if (hint) request_glyphs(hint);
     flags |= ImGuiInputTextFlags_CallbackResize;
     // The toolkit reads up to the terminating NUL, which std::string keeps
     // behind its data; an embedded NUL from a file only shortens what shows.
