@@ -58,7 +58,12 @@ void info_button(const char* hover) {
 void hover_text(const char* text) {
     if (!ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) return;
     request_glyphs(text);
-    ImGui::SetTooltip("%s", text);
+    // Long hover texts wrap at a readable width; their own line breaks stay.
+    ImGui::BeginTooltip();
+    ImGui::PushTextWrapPos(ImGui::GetFontSize() * 40.0f);
+    ImGui::TextUnformatted(text);
+    ImGui::PopTextWrapPos();
+    ImGui::EndTooltip();
 }
 
 bool tick_box(bool& visible) { return ImGui::Checkbox("##tick", &visible); }
