@@ -68,6 +68,7 @@ void show_programme_link_field(std::string& hyperlink) {
 }
 
 void show_deadline_label() {
+    ImGui::AlignTextToFramePadding();  // level with the fields in the next cell
     label("Application deadline:");
     ImGui::SameLine();
     info_button("The date is in the Program guide");

@@ -41,6 +41,7 @@ std::string duration_text(float duration) {
 const char* duration_unit(float duration) { return duration == 1.0f ? "year" : "years"; }
 
 void show_start_label() {
+    ImGui::AlignTextToFramePadding();  // level with the fields in the next cell
     label("Proposed project start:");
     ImGui::SameLine();
     info_button(
@@ -49,6 +50,7 @@ void show_start_label() {
 }
 
 void show_duration_label() {
+    ImGui::AlignTextToFramePadding();  // level with the fields in the next cell
     label("Proposed project duration:");
     ImGui::SameLine();
     info_button(
