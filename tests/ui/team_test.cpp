@@ -214,5 +214,33 @@ TEST_F(TeamTest, PreviewOfAFilledTeam) {
     EXPECT_EQ(preview_text(), "Team\nteam one\ncooperation\n");
 }
 
+// Entries no version writes (unknown parts, other varieties, repeats) and
+// thousands of participants draw without failing and change nothing.
+TEST_F(TeamTest, ThousandsOfParticipantsWithOddIndexListsChangeNothing) {
+    SegmentVariety unknown_part = SegmentVariety::participant(ParticipantPart::Cv);
+    unknown_part.participant_part = 77;
+    SegmentVariety unknown_team_part = SegmentVariety::team(TeamPart::Cooperation);
+    unknown_team_part.part = 99;
+    team().visible = true;
+    team().index_list = {Segment{SegmentVariety::team(TeamPart::Participants), 0}, Segment{unknown_team_part, 0},
+                         Segment{SegmentVariety::participant(ParticipantPart::Cv), 0},
+                         Segment{SegmentVariety::team(TeamPart::Participants), 0}};
+    for (int i = 0; i < 2000; ++i) {
+        Participant p = member(("m" + std::to_string(i)).c_str(), i % 3 == 0);
+        p.index_list = {Segment{unknown_part, 0}, Segment{SegmentVariety::inert(), 0},
+                        Segment{SegmentVariety::participant(ParticipantPart::Cv), 0},
+                        Segment{SegmentVariety::participant(ParticipantPart::Cv), 0},
+                        Segment{SegmentVariety::timeline(TimelinePart::Schedule), 0}};
+        p.cv = {Note{"cv", "", true}};
+        p.hyperlink = i % 2 == 0 ? "javascript:alert(1)" : "";
+        team().participants.push_back(p);
+    }
+    const Team before = team();
+    show_only({VarietyKind::Team}, 4);
+    EXPECT_EQ(team(), before);
+    const std::string shown = preview_text();
+    EXPECT_EQ(shown.rfind("Team\nm0\njavascript:alert(1)\ncv\ncv\nm3\ncv\ncv\n", 0), 0u) << shown.substr(0, 200);
+}
+
 }  // namespace
 }  // namespace tessarel::testing

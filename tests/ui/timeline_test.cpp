@@ -90,7 +90,7 @@ TEST_F(TimelineTest, FreshTimelineShowsTodayAndNoDurationAtLevelOne) {
     EXPECT_EQ(editor_text().find("Milestones:"), std::string::npos);
 }
 
-TEST_F(TimelineTest, PartsInTheOrderOfTheTimelinesOwnListAndOthersPassedOver) {
+TEST_F(TimelineTest, ScheduleAndMilestonesInTheOrderOfTheTimelinesOwnList) {
     timeline().visible = true;
     timeline().start = stored_date(2027, 1, 5);
     timeline().duration = 2.0f;
