@@ -115,6 +115,25 @@ LocalMoments local_moments(const TimeZone& zone, std::int32_t year, std::uint32_
     return out;
 }
 
+std::optional<LocalMoment> earliest_moment_from(const TimeZone& zone, std::int32_t year, std::uint32_t month,
+                                                std::uint32_t day, std::uint32_t hour, std::uint32_t minute,
+                                                std::uint32_t second) {
+    const LocalMoments found = local_moments(zone, year, month, day, hour, minute, second);
+    if (found.count != LocalMoments::Count::None) return found.first;
+    if (!is_calendar_date(year, month, day) || hour > 23 || minute > 59 || second > 59 || zone.zone() == nullptr) {
+        return std::nullopt;
+    }
+    const date::local_days local_day{date::year{year} / date::month{month} / date::day{day}};
+    const date::local_seconds wall =
+        local_day + std::chrono::hours{hour} + std::chrono::minutes{minute} + seconds{second};
+    const date::local_info info = zone.zone()->get_info(wall);
+    // The gap ends where the later offset begins; that instant may already be on a later day.
+    const LocalMoment end = to_local(zone, std::chrono::time_point_cast<Microseconds>(info.second.begin));
+    const LocalDateTime fields = local_fields(end);
+    if (fields.year != year || fields.month != month || fields.day != day) return std::nullopt;
+    return end;
+}
+
 LocalMoment to_local(const TimeZone& zone, Instant instant) {
     return LocalMoment{instant, offset_at(zone.zone(), instant)};
 }

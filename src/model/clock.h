@@ -76,6 +76,14 @@ struct LocalMoments {
 LocalMoments local_moments(const TimeZone& zone, std::int32_t year, std::uint32_t month, std::uint32_t day,
                            std::uint32_t hour, std::uint32_t minute, std::uint32_t second);
 
+// The earliest instant of a local day whose wall time is at or after hour:minute:second: the
+// one moment of that time, the earlier of two, or the end of the skipped interval when the
+// clocks skip it. Empty when year-month-day is no calendar date or the day has no such instant
+// (the clocks skip the rest of the day).
+std::optional<LocalMoment> earliest_moment_from(const TimeZone& zone, std::int32_t year, std::uint32_t month,
+                                                std::uint32_t day, std::uint32_t hour, std::uint32_t minute,
+                                                std::uint32_t second);
+
 // The current local date and time.
 LocalMoment now_local(const TimeZone& zone);
 

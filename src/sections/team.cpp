@@ -1,9 +1,152 @@
 #include "sections/team.h"
 
+#include "model/defaults.h"
+#include "sections/header_rows.h"
+#include "sections/index_walk.h"
+#include "sections/item_list.h"
+#include "sections/note_list.h"
+#include "sections/participant.h"
+#include "sections/preview_shape.h"
+#include "sections/section_block.h"
+#include "ui/widgets.h"
+
+#include <imgui.h>
+
+#include <array>
+
 namespace tessarel {
 
-// Drawn from the next step on.
-void edit_team(Team&, SectionUi&, bool, std::uint64_t) {}
-void preview_team(const Team&, const SectionUi&, std::uint64_t) {}
+namespace {
+
+struct PartRow {
+    Notes Team::*list;  // null for the participants
+    void (*show_label)();
+};
+
+void no_label() {}
+
+// By `TeamPart` value; `Participant` (5) names nothing in the team's own list.
+constexpr std::array<PartRow, 5> parts{{
+    {&Team::industrial_partners, show_industrial_partners_label},
+    {nullptr, no_label},
+    {&Team::project_leader, show_project_leader_label},
+    {&Team::cooperation, show_cooperation_label},
+    {&Team::project_team, show_project_team_label},
+}};
+
+const PartRow* part_row(const SegmentVariety& variety) {
+    return variety.part < parts.size() ? &parts[variety.part] : nullptr;
+}
+
+void show_participant_entry_row(Participant& participant, std::size_t i, ListRequests& requests) {
+    show_participant_row(participant.name, participant.visible, i, requests);
+}
+
+void preview_participant(const Participant& participant, const SectionUi& ui, std::uint64_t level) {
+    space(10.0f);
+    preview_item_title(participant.name);
+    auto line = [](const std::string& text) {
+        if (!text.empty()) label(text, true);
+    };
+    line(participant.role);
+    line(participant.affiliation);
+    if (!participant.hyperlink.empty()) hyperlink(participant.hyperlink, participant.hyperlink, ui.services);
+    line(participant.country);
+    line(participant.expertise);
+    walk_index(participant.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
+        if (const Notes* notes = participant_list(participant, variety)) preview_notes(*notes);
+    });
+}
+
+}  // namespace
+
+void show_project_team_label() { label("Suggestion of the project team and possible partners:"); }
+
+void show_project_leader_label() { label("Suggestion of the project leader:"); }
+
+void show_industrial_partners_label() {
+    label("Possible industrial partners:");
+    ImGui::SameLine();
+    info_button("Possible industrial partners (if necessary)");
+}
+
+void show_cooperation_label() {
+    label("Suggestion for cooperation with non-participants:");
+    ImGui::SameLine();
+    info_button(
+        "Suggestion for cooperation with non-participants of the project who can support and cooperate but won’t "
+        "participate in the project");
+}
+
+Participant new_participant() {
+    Participant participant;
+    participant.index_list = default_participant_index_list();
+    return participant;
+}
+
+void show_participants_label(std::vector<Participant>& participants) {
+    label("Full information about participants, institutions and their teams:");
+    ImGui::SameLine();
+    info_button(
+        "Suggest a list of project participants\nand mention the contribution expected from each participant.\n\nAdd "
+        "participants by clicking on '+' ('Add a member') in the header.");
+    ImGui::SameLine();
+    if (add_item_button("Add a member")) participants.push_back(new_participant());
+}
+
+void show_participant_row(std::string& name, bool& visible, std::size_t i, ListRequests& requests) {
+    tick_box(visible);
+    hover_text(
+        "Any participant can be optionally shown/hidden in the document by adding/removing a tick mark in this field");
+    ImGui::SameLine();
+    text_field("name", name, "The name of the leader of partner team");
+    // The first participant can be neither moved nor removed.
+    if (i == 0) return;
+    ImGui::SameLine();
+    up_button(i, requests);
+    ImGui::SameLine();
+    delete_button(i, requests, "Click to remove this participant entirely. \nALERT: You cannot undo this action!");
+}
+
+void show_team_body(Team& team, bool edit_section_titles, std::uint64_t level) {
+    if (edit_section_titles) show_rename_row(team.title);
+    walk_index(team.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
+        const PartRow* row = part_row(variety);
+        if (!row) return;
+        space(10.0f);
+        if (!row->list) {
+            show_participants_label(team.participants);
+            edit_item_list(team.participants, "my_collapsing_header", show_participant_entry_row,
+                           [&](Participant& participant) { show_participant_body(participant, level); });
+            return;
+        }
+        Notes& notes = team.*(row->list);
+        row->show_label();
+        edit_note_list(notes);
+        add_note_button(notes, add_note_text_b);
+    });
+}
+
+void edit_team(Team& team, SectionUi&, bool edit_section_titles, std::uint64_t level) {
+    const std::string title = display_title(team.title, DEFAULT_TEAM_TITLE);
+    section_block(
+        "collapsing_header_team", true, [&] { show_team_header(title, team.visible); },
+        [&] { show_team_body(team, edit_section_titles, level); });
+}
+
+void preview_team(const Team& team, const SectionUi& ui, std::uint64_t level) {
+    if (!team.visible) return;
+    preview_heading(display_title(team.title, DEFAULT_TEAM_TITLE));
+    walk_index(team.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
+        const PartRow* row = part_row(variety);
+        if (!row) return;
+        if (row->list) {
+            preview_notes(team.*(row->list));
+            return;
+        }
+        preview_items(team.participants,
+                      [&](const Participant& participant) { preview_participant(participant, ui, level); });
+    });
+}
 
 }  // namespace tessarel

@@ -158,6 +158,33 @@ TEST_F(MachineZone, WithoutTzUsesTheSystemZone) {
     EXPECT_EQ(TimeZone::machine().name(), system);
 }
 
+// A day whose 00:01:01 is skipped starts at the end of the gap; one whose 00:01:01 occurs twice
+// takes the earlier; a day skipped whole, or no calendar date, has none.
+TEST(Clock, EarliestMomentOfADayAtOrAfterATime) {
+    struct Case {
+        const char* zone;
+        std::int32_t y;
+        std::uint32_t m, d;
+        std::optional<LocalDateTime> expected;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", 2024, 1, 31, LocalDateTime{2024, 1, 31, 0, 1, 1, 0, 3600}},
+        {"America/Havana", 2024, 3, 10, LocalDateTime{2024, 3, 10, 1, 0, 0, 0, -4 * 3600}},
+        {"America/Havana", 2024, 11, 3, LocalDateTime{2024, 11, 3, 0, 1, 1, 0, -4 * 3600}},
+        {"Atlantic/Azores", 2026, 3, 29, LocalDateTime{2026, 3, 29, 1, 0, 0, 0, 0}},
+        {"Atlantic/Azores", 2026, 10, 25, LocalDateTime{2026, 10, 25, 0, 1, 1, 0, 0}},
+        {"America/Santiago", 2024, 9, 8, LocalDateTime{2024, 9, 8, 1, 0, 0, 0, -3 * 3600}},
+        {"UTC", 2024, 3, 10, LocalDateTime{2024, 3, 10, 0, 1, 1, 0, 0}},
+        {"Pacific/Apia", 2011, 12, 30, std::nullopt},  // the whole day was skipped
+        {"America/Havana", 2024, 4, 31, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<LocalMoment> found = earliest_moment_from(zone(c.zone), c.y, c.m, c.d, 0, 1, 1);
+        ASSERT_EQ(found.has_value(), c.expected.has_value()) << c.zone << " " << c.y << "-" << c.m << "-" << c.d;
+        if (found) EXPECT_EQ(local_fields(*found), *c.expected) << c.zone << " " << c.y << "-" << c.m << "-" << c.d;
+    }
+}
+
 TEST(Clock, UnknownZoneNameIsNotFound) {
     EXPECT_FALSE(TimeZone::named("Not/AZone").has_value());
     EXPECT_FALSE(TimeZone::named("CET-1CEST").has_value());

@@ -103,6 +103,27 @@ click() {
   sleep 0.3
 }
 
+# Presses at a point of the main window, moves the pointer by DX pixels in small steps, releases.
+drag_x() {
+  activate "$win"
+  local origin step=2
+  origin=$(x xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+  x xdotool mousemove $((${origin% *} + $1 - 1)) $((${origin#* } + $2))
+  sleep 0.05
+  x xdotool mousemove_relative 1 0
+  sleep 0.15
+  x xdotool mousedown 1
+  sleep 0.2
+  [ "$3" -lt 0 ] && step=-2
+  for ((i = 0; i < ${3#-}; i += 2)); do
+    x xdotool mousemove_relative -- "$step" 0
+    sleep 0.03
+  done
+  sleep 0.2
+  x xdotool mouseup 1
+  sleep 0.3
+}
+
 # Where the interface puts what the tests click, in window pixels at the zoom of 1.2.
 file_menu=(24 49)
 file_open=(40 95)
@@ -348,7 +369,74 @@ if [ "$scenario" = no_display ]; then
 fi
 
 start_display
+# A programme, a participant and a duration entered as a user does, saved, opened again and saved
+# again: the same names, dates and duration come back. Positions are those of a fresh project in the
+# 1280x768 window.
+scenario_sections() {
+  start_program
+  size_is 1280x768 || fail "inner size $(inner_size), expected 1280x768"
+  local today day_now
+  today=$(date +%Y-%m-%d)
+  day_now=$((10#$(date +%d)))
+  # Timeline (level 1): a click on the duration opens it for typing; tick the section.
+  click 310 622
+  key ctrl+a
+  x xdotool type --delay 30 "3"
+  key Return
+  click 43 540
+  # Funding: "+" in the header, the name, the programme's tick, the section's tick.
+  click 232 460
+  click 207 535
+  x xdotool type --delay 30 "Horizon Pilot"
+  key Return
+  click 68 535
+  click 43 460
+  # The deadline's day, dragged away from today's (about four days).
+  local dx=20
+  [ "$day_now" -gt 15 ] && dx=-20
+  drag_x 410 698 $dx
+  # Level 3 on the details slider, then fold the blocks above the team.
+  click 1206 50
+  sleep 0.3
+  for y in 78 120 162 204 246 288; do click 20 "$y"; done
+  # Team: "Add a member", the name, the participant's tick, the section's tick.
+  click 492 605
+  click 207 642
+  x xdotool type --delay 30 "Ada Lovelace"
+  key Return
+  click 68 642
+  click 43 330
+  # The preview shows them.
+  click 1010 49
+  sleep 1
+  x import -window "$win" "$work/preview.png" || fail "no screenshot"
+  cp "$work/preview.png" "${TMPDIR:-/tmp}/tessarel-window-sections-preview.png" 2>/dev/null
+
+  save_file "$work/road.q"
+  "$files_tool" describe "$work/road.q" >"$work/road.txt" || fail "the saved file does not read"
+  grep -qx "funding 1" "$work/road.txt" || fail "funding not ticked: $(cat "$work/road.txt")"
+  grep -qx "team 1" "$work/road.txt" || fail "team not ticked: $(cat "$work/road.txt")"
+  grep -qx "participant 1 Ada Lovelace" "$work/road.txt" || fail "no participant: $(cat "$work/road.txt")"
+  grep -qx "timeline 1 $today 3" "$work/road.txt" || fail "timeline: $(cat "$work/road.txt")"
+  local programme deadline day
+  programme=$(grep '^programme ' "$work/road.txt")
+  [ "$(echo "$programme" | wc -l)" = 1 ] && [ "${programme##* 20[0-9][0-9]-[0-9][0-9]-[0-9][0-9] }" = "Horizon Pilot" ] ||
+    fail "programme: $programme"
+  deadline=$(echo "$programme" | awk '{print $3}')
+  day=$((10#${deadline##*-}))
+  if [ "$dx" -gt 0 ]; then [ "$day" -gt "$day_now" ] || fail "the day was not dragged up: $deadline"; fi
+  if [ "$dx" -lt 0 ]; then [ "$day" -lt "$day_now" ] || fail "the day was not dragged down: $deadline"; fi
+
+  open_file "$work/road.q"
+  save_file "$work/again.q"
+  same_bytes "$work/again.q" "$work/road.q" "opened again then saved"
+  "$files_tool" describe "$work/again.q" >"$work/again.txt" || fail "the second file does not read"
+  cmp -s "$work/road.txt" "$work/again.txt" || fail "reopened: $(cat "$work/again.txt")"
+  close_program
+}
+
 case "$scenario" in
+  sections) scenario_sections ;;
   no_dialog_program) scenario_no_dialog_program ;;
   close_with_dialog) scenario_close_with_dialog ;;
   window) scenario_window ;;

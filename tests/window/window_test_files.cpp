@@ -5,6 +5,7 @@
 //   window_test_files texts IN           IN's working name and idea notes as the editor opens them:
 //                                        "working name", "idea", then each idea list's notes, one line
 //                                        each: its name, the tick (0 or 1), a space, the text
+//   window_test_files describe IN        the funding, team and timeline of IN, one line per item
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -69,6 +70,19 @@ Project sample_project() {
     return project;
 }
 
+void describe(const Project& project) {
+    std::printf("funding %d\n", project.funding.visible ? 1 : 0);
+    for (const tessarel::Programme& p : project.funding.programmes)
+        std::printf("programme %d %04d-%02u-%02u %s\n", p.visible ? 1 : 0, p.deadline.year, p.deadline.month,
+                    p.deadline.day, p.title.c_str());
+    std::printf("team %d\n", project.team.visible ? 1 : 0);
+    for (const tessarel::Participant& p : project.team.participants)
+        std::printf("participant %d %s\n", p.visible ? 1 : 0, p.name.c_str());
+    const tessarel::Timeline& t = project.timeline;
+    std::printf("timeline %d %04d-%02u-%02u %g\n", t.visible ? 1 : 0, t.start.year, t.start.month, t.start.day,
+                static_cast<double>(t.duration));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +102,12 @@ int main(int argc, char** argv) {
         print_texts(*project);
         return 0;
     }
-    std::fprintf(stderr, "usage: window_test_files fresh|sample OUT | converted IN OUT | texts IN\n");
+    if (what == "describe" && argc == 3) {
+        const std::optional<Project> project = opened_project(argv[2]);
+        if (!project) return 3;
+        describe(*project);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: window_test_files fresh|sample OUT | converted IN OUT | texts IN | describe IN\n");
     return 2;
 }

@@ -1,0 +1,80 @@
+#include "sections/date_fields.h"
+
+#include "ui/zoom.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tessarel {
+
+namespace {
+
+constexpr float drag_speed = 0.25f;
+
+// The toolkit clamps only what the user enters, so a value from a file is
+// pulled into range here, before the field shows it and after it is edited.
+template <class T>
+void drag_whole(const char* id, ImGuiDataType type, T& value, T low, T high, const char* format, float width) {
+    value = std::clamp(value, low, high);
+    ImGui::SetNextItemWidth(pt(width));
+    ImGui::DragScalar(id, type, &value, drag_speed, &low, &high, format, ImGuiSliderFlags_AlwaysClamp);
+    type_on_click();
+    value = std::clamp(value, low, high);
+}
+
+}  // namespace
+
+void type_on_click() {
+    // The toolkit types into a drag value only on a double or Ctrl click; a
+    // click released where it was pressed asks for the text input as well.
+    const ImGuiIO& io = ImGui::GetIO();
+    const float threshold = io.MouseDragThreshold;
+    if (ImGui::IsItemDeactivated() && ImGui::IsMouseReleased(ImGuiMouseButton_Left) &&
+        io.MouseDragMaxDistanceSqr[ImGuiMouseButton_Left] < threshold * threshold)
+        ImGui::SetKeyboardFocusHere(-1);
+}
+
+void show_date_fields(std::int32_t& year, std::uint32_t& month, std::uint32_t& day, bool exists,
+                      std::uint32_t& day_bound) {
+    drag_whole<std::int32_t>("##year", ImGuiDataType_S32, year, first_year, last_year, "%d", 52.0f);
+    ImGui::SameLine();
+    drag_whole<std::uint32_t>("##month", ImGuiDataType_U32, month, 1u, 12u, "%u", 36.0f);
+    // The month as just drawn, the existence as before this call.
+    if (month == 2)
+        day_bound = std::min(day_bound, exists ? 29u : 28u);
+    else if (!exists)
+        day_bound = std::min(day_bound, 30u);
+    day_bound = std::max(day_bound, 1u);
+    ImGui::SameLine();
+    drag_whole<std::uint32_t>("##day", ImGuiDataType_U32, day, 1u, day_bound, "%u", 36.0f);
+}
+
+std::optional<LocalMoment> day_moment(const TimeZone& zone, std::int32_t year, std::uint32_t month, std::uint32_t day) {
+    return earliest_moment_from(zone, year, month, day, 0, 1, 1);
+}
+
+std::string date_text(const LocalMoment& moment) {
+    const LocalDateTime local = local_fields(moment);
+    char text[40];
+    std::snprintf(text, sizeof text, "%d-%02u-%02u", static_cast<int>(local.year), static_cast<unsigned>(local.month),
+                  static_cast<unsigned>(local.day));
+    return text;
+}
+
+bool begin_grid(const char* id) {
+    // Without borders the toolkit puts a cell's padding on each side of a
+    // column and above and below each row; rows read it as they begin.
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(pt(20.0f), pt(7.0f)));
+    const bool shown = ImGui::BeginTable(id, 2, ImGuiTableFlags_SizingFixedFit);
+    if (!shown) ImGui::PopStyleVar();
+    return shown;
+}
+
+void end_grid() {
+    ImGui::EndTable();
+    ImGui::PopStyleVar();
+}
+
+}  // namespace tessarel

@@ -1,0 +1,93 @@
+#include "sections/participant.h"
+
+#include "sections/index_walk.h"
+#include "sections/note_list.h"
+#include "ui/widgets.h"
+
+#include <imgui.h>
+
+#include <array>
+
+namespace tessarel {
+
+namespace {
+
+struct PartRow {
+    Notes Participant::*list;
+    void (*show_label)();
+};
+
+// By `ParticipantPart` value.
+constexpr std::array<PartRow, PARTICIPANT_PART_COUNT> parts{{
+    {&Participant::budget, show_partner_budget_label},
+    {&Participant::contribution, show_partner_contribution_label},
+    {&Participant::cv, show_partner_cv_label},
+    {&Participant::resources, show_partner_resources_label},
+    {&Participant::team, show_partner_team_label},
+}};
+
+const PartRow* part_row(const SegmentVariety& variety) {
+    if (variety.kind != VarietyKind::TeamPart || variety.team_part() != TeamPart::Participant) return nullptr;
+    return variety.participant_part < parts.size() ? &parts[variety.participant_part] : nullptr;
+}
+
+void labelled(const char* text, const char* info) {
+    label(text);
+    ImGui::SameLine();
+    info_button(info);
+}
+
+}  // namespace
+
+void show_partner_contribution_label() {
+    labelled("Partner's proposed contribution to the project:",
+             "Provide a short summary of the expected contribution from the participant and the tasks for the "
+             "participant's team");
+}
+
+void show_partner_team_label() {
+    labelled("Partner's team:",
+             "Human resources – who, including PhD students, postdocs and students, will participate in the project? "
+             "How many people for each category?");
+}
+
+void show_partner_cv_label() { label("The short CV of the Participant (Partner's team leader):"); }
+
+void show_partner_resources_label() {
+    labelled("Partner's existing resources:", "Other resources – equipment, facilities, software, etc.");
+}
+
+void show_partner_budget_label() {
+    labelled("Partner's budget requirements and estimates:",
+             "Some rough estimations of budget for the partner's team: stipends, equipment, computers, travel, "
+             "materials, publications, organization of meetings and workshops, etc.");
+}
+
+const Notes* participant_list(const Participant& participant, const SegmentVariety& variety) {
+    const PartRow* row = part_row(variety);
+    return row ? &(participant.*(row->list)) : nullptr;
+}
+
+Notes* participant_list(Participant& participant, const SegmentVariety& variety) {
+    const PartRow* row = part_row(variety);
+    return row ? &(participant.*(row->list)) : nullptr;
+}
+
+void show_participant_body(Participant& participant, std::uint64_t level) {
+    text_field("role", participant.role, "Role, e.g. Principal Investigator or Project Leader");
+    text_field("affiliation", participant.affiliation, "Affiliation");
+    text_field("hyperlink", participant.hyperlink, "Web address");
+    text_field("country", participant.country, "Country");
+    text_field("expertise", participant.expertise, "Main expertise");
+    walk_index(participant.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
+        const PartRow* row = part_row(variety);
+        if (!row) return;
+        Notes& notes = participant.*(row->list);
+        space(10.0f);
+        row->show_label();
+        edit_note_list(notes);
+        add_note_button(notes, add_note_text_b);
+    });
+}
+
+}  // namespace tessarel
