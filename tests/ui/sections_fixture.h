@@ -40,6 +40,7 @@ class SectionsTest : public ShellTest {
 protected:
     SectionsTest() : ShellTest(ImVec2(1280.0f, 9000.0f)) {}
 
+public:  // the helpers, for tables of cases too
     Project& project() { return editor().project; }
 
     void set_level(std::uint64_t level) {
