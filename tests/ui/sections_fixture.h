@@ -129,10 +129,12 @@ public:  // the helpers, for tables of cases too
         return shown ? beside("##tick", shown->rect) : nullptr;
     }
 
-    // Clicks the expand arrow of the header row whose title is shown as
-    // title: the arrow is the item submitted right before the row's tick.
-    bool click_arrow(std::string_view title, std::size_t k = 0) {
-        const ItemRecord* tick = header_tick(title, k);
+    // Clicks the expand arrow of the header row whose title is shown as title.
+    bool click_arrow(std::string_view title, std::size_t k = 0) { return click_arrow_before(header_tick(title, k)); }
+
+    // Clicks the expand arrow of the row of that tick box: the arrow is the
+    // item submitted right before it.
+    bool click_arrow_before(const ItemRecord* tick) {
         if (!tick) return false;
         const auto& items = driver.items();
         for (std::size_t i = 1; i < items.size(); ++i) {
