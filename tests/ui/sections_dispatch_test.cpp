@@ -1,5 +1,6 @@
 #include "sections_fixture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -219,6 +220,74 @@ TEST_F(SectionsDispatchTest, ForeignEntriesArePassedOverAndAnEntryNamedTwiceIsDr
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
     EXPECT_EQ(text_lines(preview_text()),
               (std::vector<std::string>{"Research Methodology", "twice", "Research Methodology", "twice"}));
+}
+
+TEST_F(SectionsDispatchTest, SectionIndexListsPassOverForeignEntriesAndDrawAPartNamedTwiceTwice) {
+    const std::uint64_t never = std::numeric_limits<std::uint64_t>::max();
+    only_built_sections();
+    tick_all_sections();
+    Project& p = project();
+    p.idea.index_list = {{SegmentVariety::inert(), 0},
+                         {SegmentVariety::budget(BudgetPart::Personnel), 1},
+                         {SegmentVariety::idea(IdeaPart::Introduction), 1},
+                         {SegmentVariety::scope(ScopePart::Tasks), 1},
+                         {SegmentVariety::idea(IdeaPart::Introduction), 2},
+                         {SegmentVariety::idea(IdeaPart::KeyReferences), never},
+                         {SegmentVariety::idea(IdeaPart::MainIdea), 5}};
+    p.idea.introduction = {Note{"intro", "", true}};
+    p.idea.main_idea = {Note{"main", "", true}};
+    p.budget.index_list = {{SegmentVariety::idea(IdeaPart::MainIdea), 0},
+                           {SegmentVariety{VarietyKind::BudgetPart, 9, 0}, 0},  // no such part
+                           {SegmentVariety::budget(BudgetPart::Overheads), 4},
+                           {SegmentVariety::budget(BudgetPart::Overheads), 4},
+                           {SegmentVariety::budget(BudgetPart::Personnel), never}};
+    p.budget.overheads = {Note{"over", "", true}};
+    p.budget.personnel = {Note{"staff", "", true}};
+    p.scope.index_list = {{SegmentVariety::outcomes(OutcomesPart::Results), 0},
+                          {SegmentVariety::scope(ScopePart::Tasks), 1},
+                          {SegmentVariety::inert(), 0}};
+    p.scope.tasks = {Note{"task", "", true}};
+    p.outcomes.index_list = {{SegmentVariety::inert(), 0},
+                             {SegmentVariety::outcomes(OutcomesPart::Dissemination), 4},
+                             {SegmentVariety::scope(ScopePart::Objectives), 0},
+                             {SegmentVariety::outcomes(OutcomesPart::Results), 4},
+                             {SegmentVariety::outcomes(OutcomesPart::Dissemination), 1}};
+    p.outcomes.dissemination = {Note{"spread", "", true}};
+    p.outcomes.results = {Note{"result", "", true}};
+    set_level(4);
+    show_preview();
+    const Project before = project();
+
+    const std::string text = editor_text();
+    EXPECT_EQ(count_of(text, "Introduction – what is the problem to be solved:"), 2u);
+    EXPECT_EQ(count_of(text, "{ intro }"), 2u);
+    EXPECT_EQ(count_of(text, "Overheads:"), 2u);
+    EXPECT_EQ(count_of(text, "How the project results will be disseminated?"), 2u);
+    EXPECT_EQ(count_of(text, "Tasks:"), 1u);
+    for (std::string_view absent : {"Main idea", "Key References", "Personnel", "Objectives:", "staff", "main"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+    EXPECT_TRUE(in_order(text, {"Project Scope", "Tasks:", "{ task }", "Expected Results",
+                                "How the project results will be disseminated?", "{ spread }",
+                                "Draft expected results and outcomes of the project:", "{ result }",
+                                "How the project results will be disseminated?", "{ spread }"}));
+    // 1 + 2 + 1 + 1 + 1 + 1 + 3 + 1 + 2 + 2.
+    EXPECT_EQ(editor_items("Add a note").size(), 15u);
+
+    const std::vector<std::string> lines = text_lines(preview_text());
+    auto after = [&](std::string_view heading, std::size_t n) {
+        auto at = std::find(lines.begin(), lines.end(), std::string(heading));
+        if (at == lines.end() || lines.end() - at <= static_cast<std::ptrdiff_t>(n)) return std::vector<std::string>{};
+        return std::vector<std::string>(at + 1, at + 1 + static_cast<std::ptrdiff_t>(n));
+    };
+    EXPECT_EQ(after("Idea", 3), (std::vector<std::string>{"intro", "intro",
+                                                          "Project Scope: Objectives and Planned "
+                                                          "Activities"}));
+    EXPECT_EQ(after("Project Scope: Objectives and Planned Activities", 1), std::vector<std::string>{"task"});
+    EXPECT_EQ(after("Expected Results, Impact and Dissemination", 3),
+              (std::vector<std::string>{"spread", "result", "spread"}));
+    EXPECT_EQ(lines.back(), "over");
+    EXPECT_EQ(after("Budget Estimates", 2), (std::vector<std::string>{"over", "over"}));
+    EXPECT_EQ(project(), before);
 }
 
 TEST_F(SectionsDispatchTest, LevelsOutsideTheSliderRangeDrawWithoutFault) {
