@@ -23,9 +23,15 @@ ItemLog* log_of(ImGuiContext* ctx) { return ctx ? static_cast<ItemLog*>(ctx->Tes
 // its End after them.
 void keep_log_running(ImGuiContext* ctx, ItemLog& log) {
     ImGuiWindow* window = ctx->CurrentWindow;
-    if (!log.capture_text || ctx->LogEnabled || !window) return;
+    if (!log.capture_text || !window) return;
     ImGuiWindow* root = window->RootWindow ? window->RootWindow : window;
     if (root->IsFallbackWindow) return;
+    if (ctx->LogEnabled) {
+        // A tooltip or popup begun inside another window: hand the text so far
+        // to that window, so each window's text is read under its own name.
+        if (log.texts.empty() || log.texts.back().window == root->Name) return;
+        ImGui::LogFinish();
+    }
     ctx->LogEnabled = true;
     ctx->LogType = ImGuiLogType_Clipboard;
     ctx->LogNextPrefix = ctx->LogNextSuffix = nullptr;

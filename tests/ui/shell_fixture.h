@@ -50,7 +50,7 @@ struct FakePlatform : std::enable_shared_from_this<FakePlatform> {
 // The whole shell on a headless context, one frame per run_frame.
 class ShellTest : public ::testing::Test {
 protected:
-    ShellTest() {
+    explicit ShellTest(ImVec2 display_size = ImVec2(1280.0f, 768.0f)) : driver(display_size) {
         app = new_shell_app(platform.services());
         driver.draw = [this] {
             frame.requested_fullscreen.reset();
