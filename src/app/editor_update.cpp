@@ -1,5 +1,6 @@
 #include "app/editor_app.h"
 
+#include "app/active_edit.h"
 #include "app/editor_layout.h"
 #include "app/menu_bar.h"
 #include "guide/about_window.h"
@@ -30,6 +31,7 @@ void receive_and_read(EditorApp& app, const PlatformServices& services) {
     if (!app.loaded_bytes.empty() && app.open_requested) {
         const ShowErrorBox box =
             services.show_error_box ? services.show_error_box : ShowErrorBox([](std::string_view, std::string_view) {});
+        end_active_edit();
         load_project_bytes(app.project, app.snapshots, app.loaded_bytes, box);
     }
     app.loaded_bytes.clear();

@@ -5,12 +5,32 @@
 namespace tessarel::testing {
 namespace {
 
+// Whether the tab is drawn selected: the fill of a selected entry lies under its label.
+bool drawn_selected(const Driver& driver, std::string_view tab) {
+    const ItemRecord* item = driver.find(tab);
+    if (item == nullptr) return false;
+    ImGuiWindow* bar = driver.window(item->window_name);
+    if (bar == nullptr) return false;
+    const ImU32 fill = ImGui::GetColorU32(ImGuiCol_Header);
+    const ImDrawList& list = *bar->DrawList;
+    // Each filled rectangle is one quad: four vertices of the one colour.
+    for (int v = 0; v + 3 < list.VtxBuffer.Size; ++v) {
+        if (list.VtxBuffer[v].col != fill) continue;
+        ImRect quad(list.VtxBuffer[v].pos, list.VtxBuffer[v].pos);
+        for (int k = 1; k < 4; ++k) quad.Add(list.VtxBuffer[v + k].pos);
+        if (quad.Contains(item->rect.GetCenter())) return true;
+    }
+    return false;
+}
+
 TEST_F(ShellTest, StartsOnTheEditorTab) {
     EXPECT_EQ(app->tab, ShellTab::Editor);
     EXPECT_EQ(app->guide.page, GuidePage::About);
     EXPECT_TRUE(driver.has("📝 Quillary"));
     EXPECT_TRUE(driver.has("ℹ Guide"));
     EXPECT_TRUE(driver.has("File", menu_panel_name));
+    EXPECT_TRUE(drawn_selected(driver, "📝 Quillary"));
+    EXPECT_FALSE(drawn_selected(driver, "ℹ Guide"));
 }
 
 TEST_F(ShellTest, TabsSwitchInTheSameFrameAndKeepTheEditorAsItWas) {
@@ -31,6 +51,10 @@ TEST_F(ShellTest, TabsSwitchInTheSameFrameAndKeepTheEditorAsItWas) {
     // Clicking the selected tab changes nothing.
     ASSERT_TRUE(driver.click("ℹ Guide"));
     EXPECT_EQ(app->tab, ShellTab::Guide);
+
+    driver.move_mouse(ImVec2(600.0f, 500.0f));  // away from the tabs, so neither is drawn hovered
+    EXPECT_TRUE(drawn_selected(driver, "ℹ Guide"));
+    EXPECT_FALSE(drawn_selected(driver, "📝 Quillary"));
 
     ASSERT_TRUE(driver.click("📝 Quillary"));
     EXPECT_EQ(app->tab, ShellTab::Editor);
