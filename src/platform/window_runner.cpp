@@ -97,7 +97,7 @@ bool handle_event(const SDL_Event& event, Session& session) {
     }
     if (event.type == session.link->notice_event()) {
         std::unique_ptr<LoopLink::Notice> notice(static_cast<LoopLink::Notice*>(event.user.data1));
-        if (notice) show_error_message_box(notice->title, notice->text);
+        if (notice) show_error_message_box(session.window, notice->title, notice->text);
         return true;
     }
     if (event.type == session.link->wake_event()) return true;
@@ -176,7 +176,8 @@ std::optional<std::string> run_session(Session& session, const WindowOptions& op
     session.dialogs = std::make_shared<NativeFileDialogs>(
         [link](std::string_view title, std::string_view text) { link->post_notice(title, text); });
 
-    std::unique_ptr<RunnerApp> app = create_app(session.imgui, make_native_services(session.link, session.dialogs));
+    std::unique_ptr<RunnerApp> app =
+        create_app(session.imgui, make_native_services(session.link, session.dialogs, session.window));
     if (!app) return "cannot create the application";
     run_loop(session, *app);
     return std::nullopt;

@@ -180,6 +180,10 @@ TEST_F(FileThreadsTest, SaveWritesTheProjectAsItWasAtTheClick) {
 TEST(SaveDialogSettings, SuggestsTheWorkingNameWithTheExtension) {
     EXPECT_EQ(save_dialog_settings(named("Alpha")).suggested_name, "Alpha.q");
     EXPECT_EQ(save_dialog_settings(named("")).suggested_name, ".q");
+    // A name is never a path into another folder.
+    EXPECT_EQ(save_dialog_settings(named("2024/25 call")).suggested_name, "2024-25 call.q");
+    EXPECT_EQ(save_dialog_settings(named("../../etc/x")).suggested_name, "..-..-etc-x.q");
+    EXPECT_EQ(save_dialog_settings(named("/")).suggested_name, "-.q");
     EXPECT_TRUE(open_dialog_settings().suggested_name.empty());
 }
 

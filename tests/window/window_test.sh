@@ -50,6 +50,12 @@ wait_until() {
 
 x() { timeout 10 "$@"; }
 
+# shot NAME: with TESSAREL_SHOTS set to a folder, the whole screen is kept there as NAME.png.
+shot() {
+  [ -n "${TESSAREL_SHOTS:-}" ] || return 0
+  mkdir -p "$TESSAREL_SHOTS" && x import -window root "$TESSAREL_SHOTS/$1.png"
+}
+
 start_display() {
   # Xvfb picks a free display number itself and reports it on the descriptor.
   exec 3> "$work/display"
@@ -71,9 +77,11 @@ display_ready() { x xwininfo -root >/dev/null 2>&1; }
 main_window() { x xdotool search --onlyvisible --name '^Tessarel$' 2>/dev/null | head -n 1; }
 has_main_window() { [ -n "$(main_window)" ]; }
 
-# start_program [ENV=VALUE...]: the program in the work folder, with extra environment.
+# start_program [ENV=VALUE...]: the program in the work folder, with extra environment. There is
+# no desktop session here: the dialogs it starts use GSettings' memory backend and no
+# accessibility bus, else they flood stderr with warnings and wait for the bus.
 start_program() {
-  (cd "$work" && exec env "$@" "$program" >"$work/out.log" 2>"$work/err.log") &
+  (cd "$work" && exec env GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "$@" "$program" >"$work/out.log" 2>"$work/err.log") &
   app_pid=$!
   wait_until 30 has_main_window || fail "no window titled Tessarel"
   win=$(main_window)
@@ -108,7 +116,14 @@ file_menu=(24 49)
 file_open=(40 95)
 file_save=(40 160)
 
-file_dialog() { x xdotool search --onlyvisible --class '^zenity$' 2>/dev/null | head -n 1; }
+# The message boxes are zenity windows too: a file dialog is a zenity window with another title.
+message_box_titles='^(Parser Error|Save Error|No File Dialog)$'
+file_dialog() {
+  local id
+  for id in $(x xdotool search --onlyvisible --class '^zenity$' 2>/dev/null); do
+    x xdotool getwindowname "$id" 2>/dev/null | grep -qE "$message_box_titles" || { echo "$id"; return; }
+  done
+}
 has_file_dialog() { [ -n "$(file_dialog)" ]; }
 no_file_dialog() { [ -z "$(file_dialog)" ]; }
 
@@ -270,6 +285,16 @@ scenario_parser_error() {
   printf 'These are notes, not a project.\n' > "$work/notes.txt"
   start_program
   open_file "$work/notes.txt"
+  wait_until 15 has_error_box "Parser Error" || fail "no box titled Parser Error"
+  if command -v zenity >/dev/null; then
+    # The desktop's box, not SDL's bare one: a zenity window, its text wrapped to a modest width.
+    local box box_width
+    box=$(error_box "Parser Error")
+    x xprop -id "$box" WM_CLASS | grep -q '"zenity"' || fail "the Parser Error box is not the desktop's dialog"
+    box_width=$(x xwininfo -id "$box" | awk '/Width:/ {print $2}')
+    [ "${box_width:-0}" -le 700 ] || fail "the Parser Error box is $box_width px wide: not wrapped"
+    shot parser_error_box
+  fi
   answer_error_box "Parser Error"
   still_running
   # Nothing changed: the project saved now is still the fresh one.
