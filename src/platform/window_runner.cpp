@@ -16,6 +16,7 @@
 #include "platform/native_services.h"
 #include "platform/redraw_policy.h"
 #include "platform/window_icon.h"
+#include "ui/theme.h"
 
 namespace tessarel {
 
@@ -164,8 +165,8 @@ std::optional<std::string> run_session(Session& session, const WindowOptions& op
 
     IMGUI_CHECKVERSION();
     session.imgui = ImGui::CreateContext();
-    ImGui::GetIO().IniFilename = nullptr;  // nothing is kept between runs
-    ImGui::StyleColorsDark();
+    ImGui::GetIO().IniFilename = nullptr;     // nothing is kept between runs
+    set_dark_theme(ImGui::GetStyle(), true);  // the theme at start
     session.sdl_backend = ImGui_ImplSDL2_InitForOpenGL(session.window, session.gl);
     if (!session.sdl_backend) return "cannot attach the toolkit to the window";
     session.gl_backend = ImGui_ImplOpenGL3_Init("#version 130");

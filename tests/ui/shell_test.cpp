@@ -2,6 +2,9 @@
 
 #include "ui/theme.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tessarel::testing {
 namespace {
 
@@ -126,6 +129,41 @@ TEST_F(ShellTest, ThemeSwitchFlipsTheWholeInterfaceAndItsHoverText) {
     ASSERT_TRUE(driver.has("🌙"));
     ASSERT_TRUE(driver.click("🌙"));
     EXPECT_TRUE(is_dark_theme());
+}
+
+// WCAG relative luminance and contrast ratio of opaque colours.
+double luminance(const ImVec4& c) {
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.x) + 0.7152 * linear(c.y) + 0.0722 * linear(c.z);
+}
+double contrast(const ImVec4& a, const ImVec4& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// A colour with its alpha laid over an opaque one.
+ImVec4 over(const ImVec4& top, const ImVec4& under) {
+    const float a = top.w;
+    return ImVec4(top.x * a + under.x * (1 - a), top.y * a + under.y * (1 - a), top.z * a + under.z * (1 - a), 1.0f);
+}
+
+// Tick boxes, radio buttons and text fields show their outline at 3:1 or more against every
+// background they sit on, and the tick and the radio dot against the box, in both themes.
+TEST(Theme, ControlOutlinesStandOutInBothThemes) {
+    for (bool dark : {true, false}) {
+        ImGuiStyle style;
+        set_dark_theme(style, dark);
+        ASSERT_EQ(is_dark_theme(style), dark);
+        const ImVec4* c = style.Colors;
+        EXPECT_GE(style.FrameBorderSize, 1.0f) << dark;
+        const ImVec4 window = ImVec4(c[ImGuiCol_WindowBg].x, c[ImGuiCol_WindowBg].y, c[ImGuiCol_WindowBg].z, 1.0f);
+        for (ImGuiCol background : {ImGuiCol_WindowBg, ImGuiCol_PopupBg, ImGuiCol_MenuBarBg, ImGuiCol_ChildBg}) {
+            const ImVec4 under = over(c[background], window);
+            EXPECT_GE(contrast(over(c[ImGuiCol_Border], under), under), 3.0) << dark << " " << background;
+            const ImVec4 box = over(c[ImGuiCol_FrameBg], under);
+            EXPECT_GE(contrast(over(c[ImGuiCol_CheckMark], box), box), 3.0) << dark << " " << background;
+        }
+    }
 }
 
 TEST(ShellClearColor, IsThePanelFillInWholeEightBitSteps) {

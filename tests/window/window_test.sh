@@ -96,10 +96,10 @@ activate() {
 
 key() { x xdotool key --clearmodifiers "$@"; }
 
-# Clicks at a point of the main window (pixels from its inner top-left corner). xdotool moves the
-# pointer with a warp, which SDL's record of the pointer (kept from device motion) misses; a small
-# device motion afterwards brings it up to date.
-click() {
+# Moves the pointer to a point of the main window (pixels from its inner top-left corner). xdotool
+# moves the pointer with a warp, which SDL's record of the pointer (kept from device motion)
+# misses; a small device motion afterwards brings it up to date.
+point_at() {
   activate "$win"
   local origin
   origin=$(x xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
@@ -107,6 +107,10 @@ click() {
   sleep 0.05
   x xdotool mousemove_relative 1 0
   sleep 0.15
+}
+
+click() {
+  point_at "$@"
   x xdotool click 1
   sleep 0.3
 }
@@ -115,6 +119,14 @@ click() {
 file_menu=(24 49)
 file_open=(40 95)
 file_save=(40 160)
+file_make_snapshot=(40 118)
+file_snapshots=(40 140)
+view_menu=(70 49)
+view_preview=(65 79)
+view_left=(65 104)
+view_right=(124 104)
+theme_switch=(1262 18)
+snapshot_delete=(368 140)
 
 # The message boxes are zenity windows too: a file dialog is a zenity window with another title.
 message_box_titles='^(Parser Error|Save Error|No File Dialog)$'
@@ -327,6 +339,59 @@ scenario_close_with_dialog() {
   wait_until 10 no_file_dialog || fail "the dialog stayed on screen after the program ended"
 }
 
+# menu_crop NAME: the part of the window where the open "View" menu shows its lower rows.
+menu_crop() {
+  x import -window "$win" -crop 150x45+50+125 +repage "$work/menu-$1.png" || fail "no screenshot"
+}
+# same_picture A B: the two crops differ in no more than a few pixels.
+same_picture() {
+  local differ
+  differ=$(x compare -metric AE -fuzz 8% "$work/menu-$1.png" "$work/menu-$2.png" null: 2>&1)
+  [ "${differ%%.*}" -le 40 ] 2>/dev/null
+}
+
+scenario_view_menu() {
+  start_program
+  # The preview shown; its tick closes the menu.
+  click "${view_menu[@]}"
+  click "${view_preview[@]}"
+  sleep 0.5
+  click "${view_menu[@]}"
+  menu_crop open
+  # Changing sides moves the preview to the other side; the menu stays open.
+  click "${view_right[@]}"
+  sleep 0.5
+  menu_crop right
+  same_picture open right || fail "the View menu closed when Right was clicked with the preview shown"
+  click "${view_left[@]}"
+  sleep 0.5
+  menu_crop left
+  same_picture open left || fail "the View menu closed when Left was clicked with the preview shown"
+  shot dark_view_menu
+  activate "$win"
+  key Escape
+  sleep 0.5
+  menu_crop escape
+  ! same_picture open escape || fail "Escape left the View menu open"
+
+  # The light theme's menus, for a look (TESSAREL_SHOTS).
+  click "${theme_switch[@]}"
+  click "${view_menu[@]}"
+  shot light_view_menu
+  activate "$win"
+  key Escape
+  click "${file_menu[@]}"
+  click "${file_make_snapshot[@]}"
+  click "${file_make_snapshot[@]}"
+  click "${file_snapshots[@]}"
+  sleep 0.3
+  shot light_snapshots_menu
+  point_at "${snapshot_delete[@]}"
+  sleep 0.3
+  shot light_snapshot_delete_hovered
+  close_program
+}
+
 if [ "$scenario" = no_display ]; then
   # No X server to open a window on: one line on stderr, exit code 1.
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>"$work/err.log"
@@ -347,6 +412,7 @@ case "$scenario" in
   open_save) scenario_open_save ;;
   legacy) scenario_legacy ;;
   parser_error) scenario_parser_error ;;
+  view_menu) scenario_view_menu ;;
   *) fail "unknown scenario" ;;
 esac
 echo "ok [$scenario]"
