@@ -127,6 +127,7 @@ view_left=(65 104)
 view_right=(124 104)
 theme_switch=(1262 18)
 snapshot_delete=(368 140)
+guide_tab=(31 19)
 
 # The message boxes are zenity windows too: a file dialog is a zenity window with another title.
 message_box_titles='^(Parser Error|Save Error|No File Dialog)$'
@@ -389,6 +390,11 @@ scenario_view_menu() {
   point_at "${snapshot_delete[@]}"
   sleep 0.3
   shot light_snapshot_delete_hovered
+  activate "$win"
+  key Escape
+  click "${guide_tab[@]}"
+  sleep 0.3
+  shot light_guide
   close_program
 }
 
