@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Whole-program figures on a private Xvfb display (reported, never asserted):
-#   - time from start to the first frame on screen (the window is shown once its first frame is drawn);
+#   - time from start to the first frame on screen (the window is shown once its first frame is drawn),
+#     against the same for a bare SDL2 + OpenGL window (bench/window/bare_window.cpp), runs interleaved;
 #   - CPU used and wake-ups of the interface thread during 5 s of idle after start-up.
-#   bench/window/startup_idle.sh [TESSAREL] [RUNS]
+#   bench/window/startup_idle.sh [TESSAREL] [RUNS] [BARE_WINDOW]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 program=$(realpath "${1:-$root/build/tessarel}")
 runs=${2:-5}
+bare=$(realpath "${3:-$(dirname "$program")/bare_window}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessarel-bench.XXXXXX")
 xvfb_pid=""
 wm_pid=""
@@ -31,21 +33,34 @@ wm_pid=$!
 sleep 1
 
 now_ms() { date +%s%3N; }
-visible() { timeout 5 xdotool search --onlyvisible --name '^Tessarel$' >/dev/null 2>&1; }
+visible() { timeout 5 xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 wakeups() { awk '/^voluntary_ctxt_switches/ {v = $2} /^nonvoluntary_ctxt_switches/ {n = $2} END {print v + n}' "/proc/$1/task/$1/status"; }
 
-first_frame=()
-for ((run = 1; run <= runs; run++)); do
+# Sets elapsed to the milliseconds from start until a window of that title is visible; the process
+# stays running as app_pid.
+time_to_window() {
+  local start
   start=$(now_ms)
-  (cd "$work" && exec "$program" >/dev/null 2>"$work/err.log") &
+  (cd "$work" && exec "$1" >/dev/null 2>"$work/err.log") &
   app_pid=$!
-  until visible; do
-    kill -0 "$app_pid" 2>/dev/null || { echo "the program ended early: $(cat "$work/err.log")" >&2; exit 1; }
+  until visible "$2"; do
+    kill -0 "$app_pid" 2>/dev/null || { echo "$1 ended early: $(cat "$work/err.log")" >&2; exit 1; }
     [ $(( $(now_ms) - start )) -lt 30000 ] || { echo "no window after 30 s" >&2; exit 1; }
     sleep 0.01
   done
-  first_frame+=($(( $(now_ms) - start )))
+  elapsed=$(( $(now_ms) - start ))
+}
+stop_app() { kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""; }
+
+first_frame=()
+bare_frame=()
+for ((run = 1; run <= runs; run++)); do
+  time_to_window "$bare" '^Bare window$'
+  bare_frame+=("$elapsed")
+  stop_app
+  time_to_window "$program" '^Tessarel$'
+  first_frame+=("$elapsed")
   if [ "$run" -eq "$runs" ]; then
     sleep 3  # past the short burst of frames that follows start-up
     hz=$(getconf CLK_TCK)
@@ -55,9 +70,13 @@ for ((run = 1; run <= runs; run++)); do
     idle_cpu=$(awk -v d=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.2f", 100 * d / (5 * hz)}')
     idle_wakeups=$((w1 - w0))
   fi
-  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
+  stop_app
 done
 
-sorted=$(printf '%s\n' "${first_frame[@]}" | sort -n)
-echo "start to first frame (ms, $runs runs): $(echo $sorted | tr ' ' ',')  median $(echo "$sorted" | sed -n "$(( (runs + 1) / 2 ))p")"
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
+app_median=$(median "${first_frame[@]}")
+bare_median=$(median "${bare_frame[@]}")
+echo "start to first frame (ms, $runs runs): $(IFS=,; echo "${first_frame[*]}")  median $app_median"
+echo "bare SDL2 + OpenGL window (ms, $runs runs): $(IFS=,; echo "${bare_frame[*]}")  median $bare_median"
+echo "ratio: $(awk -v a="$app_median" -v b="$bare_median" 'BEGIN {printf "%.2f", a / b}')"
 echo "idle 5 s: CPU ${idle_cpu} % of one core, interface thread woke ${idle_wakeups} times"

@@ -1,4 +1,5 @@
 #include "guide/justified_text.h"
+#include "ui/glyph_coverage.h"
 
 #include <imgui_internal.h>
 
@@ -132,6 +133,7 @@ namespace {
 ImFont* font_of(const GuideTextFormat& format) { return format.font ? format.font : ImGui::GetFont(); }
 
 float measure_with(ImFont* font, float size, std::string_view text) {
+    request_glyphs(text, font);
     return font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
 }
 

@@ -26,6 +26,8 @@ PlatformServices make_native_services(std::shared_ptr<LoopLink> link, std::share
         return dialogs->choose(DialogKind::Save, dialog);
     };
     services.wake = [link] { link->wake(); };
+    // Looked up once: finding the machine's zone reads the file system.
+    services.time_zone = TimeZone::machine();
     return services;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/window_runner.h"
 
 #include <exception>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -16,7 +17,9 @@
 #include "platform/native_services.h"
 #include "platform/redraw_policy.h"
 #include "platform/window_icon.h"
+#include "ui/fonts.h"
 #include "ui/theme.h"
+#include "ui/zoom.h"
 
 namespace tessarel {
 
@@ -36,6 +39,8 @@ struct Session {
     bool gl_backend = false;
     std::shared_ptr<LoopLink> link;
     std::shared_ptr<NativeFileDialogs> dialogs;
+    FontSet fonts;  // the atlas points at it while the toolkit context lives
+    std::unique_ptr<ImFontAtlas> atlas;
 
     ~Session() {
         if (dialogs) dialogs->close_all();
@@ -127,6 +132,12 @@ void run_loop(Session& session, RunnerApp& app) {
             got = SDL_PollEvent(&event) == 1;
         }
         policy.note_frame(draw_frame(session, app));
+        if (grow_font_atlas(*session.imgui->IO.Fonts, session.fonts)) {
+            // Glyphs the frame lacked are in the atlas now: upload it and draw again.
+            ImGui_ImplOpenGL3_DestroyFontsTexture();
+            ImGui_ImplOpenGL3_CreateFontsTexture();
+            policy.note_activity(seconds_now());
+        }
         if (!shown) {
             // Shown only once there is something to see; the first exposure then redraws it.
             SDL_ShowWindow(session.window);
@@ -136,6 +147,13 @@ void run_loop(Session& session, RunnerApp& app) {
 }
 
 std::optional<std::string> run_session(Session& session, const WindowOptions& options, const CreateApp& create_app) {
+    // The font atlas holds only what the interface itself shows, so that the first frame comes
+    // at once (the rest is added as frames ask for it), and it is built while SDL opens the
+    // window: neither needs the other, and no toolkit context exists until both are done.
+    session.atlas = std::make_unique<ImFontAtlas>();
+    std::future<bool> fonts_built = std::async(
+        std::launch::async, [&session] { return build_font_atlas(*session.atlas, session.fonts, zoom_factor); });
+
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return sdl_error("cannot start SDL");
@@ -164,7 +182,8 @@ std::optional<std::string> run_session(Session& session, const WindowOptions& op
     SDL_GL_SetSwapInterval(1);
 
     IMGUI_CHECKVERSION();
-    session.imgui = ImGui::CreateContext();
+    fonts_built.get();
+    session.imgui = ImGui::CreateContext(session.atlas.get());
     ImGui::GetIO().IniFilename = nullptr;     // nothing is kept between runs
     set_dark_theme(ImGui::GetStyle(), true);  // the theme at start
     session.sdl_backend = ImGui_ImplSDL2_InitForOpenGL(session.window, session.gl);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace tessarel {
 
@@ -19,15 +20,9 @@ struct EmojiGlyphs::Face {
     float strike_height = 0.0f;  // its height
 };
 
-namespace {
+bool is_joining_mark(char32_t c) { return c == 0x200D || c == 0x20E3 || (c >= 0xFE00 && c <= 0xFE0F); }
 
-bool is_joining_mark(char32_t c) {
-    return c == 0x200D || c == 0x20E3 || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F3FB && c <= 0x1F3FF);
-}
-
-}  // namespace
-
-EmojiGlyphs::EmojiGlyphs(const std::string& emoji_face, const std::string& text_face) : face_(new Face) {
+EmojiGlyphs::EmojiGlyphs(const std::string& emoji_face) : face_(new Face) {
     if (FT_Init_FreeType(&face_->library) != 0) {
         face_->library = nullptr;
         return;
@@ -45,16 +40,6 @@ EmojiGlyphs::EmojiGlyphs(const std::string& emoji_face, const std::string& text_
         FT_Set_Pixel_Sizes(emoji, 0, 64);
         face_->strike_width = face_->strike_height = 64.0f;
     }
-    FT_Face text = nullptr;
-    if (FT_New_Face(face_->library, text_face.c_str(), 0, &text) != 0) text = nullptr;
-    FT_UInt index = 0;
-    for (FT_ULong c = FT_Get_First_Char(emoji, &index); index != 0; c = FT_Get_Next_Char(emoji, c, &index)) {
-        if (c < 0x80 || c > 0x1FFFF || is_joining_mark(static_cast<char32_t>(c))) continue;
-        if (text && FT_Get_Char_Index(text, c) != 0) continue;
-        code_points_.push_back(static_cast<char32_t>(c));
-    }
-    if (text) FT_Done_Face(text);
-    slots_.resize(code_points_.size());
 }
 
 EmojiGlyphs::~EmojiGlyphs() {
@@ -63,19 +48,26 @@ EmojiGlyphs::~EmojiGlyphs() {
     delete face_;
 }
 
-bool EmojiGlyphs::usable() const { return face_->emoji && !code_points_.empty(); }
+bool EmojiGlyphs::usable() const { return face_->emoji != nullptr; }
 
-void EmojiGlyphs::add_to(ImFontAtlas& atlas, ImFont* font, float pixels) {
+bool EmojiGlyphs::has(char32_t c) const {
+    if (!usable() || c < 0x80 || c > 0x1FFFF || is_joining_mark(c)) return false;
+    return FT_Get_Char_Index(face_->emoji, c) != 0;
+}
+
+void EmojiGlyphs::clear() { slots_.clear(); }
+
+void EmojiGlyphs::add_to(ImFontAtlas& atlas, ImFont* font, float pixels, std::span<const char32_t> code_points) {
     if (!usable() || !font) return;
     // A little under the line's height, as wide as the picture's proportion
     // asks, centred on the line.
     const int height = std::max(1, static_cast<int>(std::lround(pixels * 0.92f)));
     const int width = std::max(1, static_cast<int>(std::lround(pixels * face_->strike_width / face_->strike_height)));
     const float advance = static_cast<float>(width) + std::max(1.0f, std::round(pixels / 12.0f));
-    for (std::size_t i = 0; i < code_points_.size(); ++i) {
-        const int rect = atlas.AddCustomRectFontGlyph(font, static_cast<ImWchar>(code_points_[i]), width, height,
-                                                      advance, ImVec2(0.0f, std::floor((pixels - height) * 0.5f)));
-        slots_[i].push_back(Slot{font, rect});
+    for (char32_t c : code_points) {
+        const int rect = atlas.AddCustomRectFontGlyph(font, static_cast<ImWchar>(c), width, height, advance,
+                                                      ImVec2(0.0f, std::floor((pixels - height) * 0.5f)));
+        slots_.push_back(Slot{c, font, rect});
     }
 }
 
@@ -89,9 +81,15 @@ void EmojiGlyphs::paint(ImFontAtlas& atlas) {
     auto* texture = reinterpret_cast<std::uint32_t*>(pixels);
     FT_Face emoji = face_->emoji;
 
-    for (std::size_t i = 0; i < code_points_.size(); ++i) {
-        if (slots_[i].empty()) continue;
-        const FT_UInt index = FT_Get_Char_Index(emoji, code_points_[i]);
+    // Each picture is decoded once for all the fonts that show it.
+    std::sort(slots_.begin(), slots_.end(), [](const Slot& a, const Slot& b) { return a.code_point < b.code_point; });
+    for (std::size_t first = 0; first < slots_.size();) {
+        const char32_t code_point = slots_[first].code_point;
+        std::size_t last = first;
+        while (last < slots_.size() && slots_[last].code_point == code_point) ++last;
+        const std::span<const Slot> same(slots_.data() + first, last - first);
+        first = last;
+        const FT_UInt index = FT_Get_Char_Index(emoji, code_point);
         if (index == 0 || FT_Load_Glyph(emoji, index, FT_LOAD_COLOR) != 0) continue;
         if (emoji->glyph->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(emoji->glyph, FT_RENDER_MODE_NORMAL) != 0)
             continue;
@@ -100,7 +98,7 @@ void EmojiGlyphs::paint(ImFontAtlas& atlas) {
         const int src_w = static_cast<int>(bitmap.width);
         const int src_h = static_cast<int>(bitmap.rows);
 
-        for (const Slot& slot : slots_[i]) {
+        for (const Slot& slot : same) {
             const ImFontAtlasCustomRect* rect = atlas.GetCustomRectByIndex(slot.rect);
             if (!rect || !rect->IsPacked()) continue;
             const int dst_w = rect->Width;
@@ -136,10 +134,9 @@ void EmojiGlyphs::paint(ImFontAtlas& atlas) {
         }
     }
     // Coloured glyphs are drawn as they are, not tinted by the text colour.
-    for (std::size_t i = 0; i < code_points_.size(); ++i)
-        for (const Slot& slot : slots_[i])
-            if (const ImFontGlyph* glyph = slot.font->FindGlyphNoFallback(static_cast<ImWchar>(code_points_[i])))
-                const_cast<ImFontGlyph*>(glyph)->Colored = 1;
+    for (const Slot& slot : slots_)
+        if (const ImFontGlyph* glyph = slot.font->FindGlyphNoFallback(static_cast<ImWchar>(slot.code_point)))
+            const_cast<ImFontGlyph*>(glyph)->Colored = 1;
     atlas.TexPixelsUseColors = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,23 @@ namespace tessarel {
 // scaled down, once the atlas is built.
 class EmojiGlyphs {
 public:
-    // Opens the emoji face; the text face decides which code points it
-    // already draws itself.
-    EmojiGlyphs(const std::string& emoji_face, const std::string& text_face);
+    explicit EmojiGlyphs(const std::string& emoji_face);
     ~EmojiGlyphs();
     EmojiGlyphs(const EmojiGlyphs&) = delete;
     EmojiGlyphs& operator=(const EmojiGlyphs&) = delete;
 
     bool usable() const;
 
-    // Before the atlas is built: glyph rectangles for the font.
-    void add_to(ImFontAtlas& atlas, ImFont* font, float pixels);
+    // Whether the face has a picture for the code point (joining marks and
+    // variation selectors, which only shape a sequence, do not count).
+    bool has(char32_t c) const;
+
+    // Forgets the rectangles of the previous build.
+    void clear();
+
+    // Before the atlas is built: glyph rectangles for these code points in
+    // the font.
+    void add_to(ImFontAtlas& atlas, ImFont* font, float pixels, std::span<const char32_t> code_points);
 
     // After the atlas is built: paints the pictures into the atlas's colour
     // texture and marks the glyphs as coloured.
@@ -33,12 +40,16 @@ public:
 private:
     struct Face;
     struct Slot {
+        char32_t code_point;
         ImFont* font;
         int rect;
     };
     Face* face_ = nullptr;
-    std::vector<char32_t> code_points_;
-    std::vector<std::vector<Slot>> slots_;  // per code point
+    std::vector<Slot> slots_;
 };
+
+// Marks that only join or vary the characters around them (zero-width
+// joiner, variation selectors, the keycap mark): drawn as nothing.
+bool is_joining_mark(char32_t c);
 
 }  // namespace tessarel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/clock.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +50,12 @@ struct PlatformServices {
 
     // Asks the event loop for a frame soon. Thread-safe.
     std::function<void()> wake;
+
+    // The local clock of the dates in the sections: the zone they are local
+    // to and the current moment. Unset: the machine's zone and the system
+    // clock. Tests set both to run date cases in other zones at a fixed time.
+    std::optional<TimeZone> time_zone;
+    std::function<LocalMoment(const TimeZone&)> now;
 };
 
 // What the runner and the shell exchange once per frame besides the toolkit's

@@ -1,10 +1,12 @@
 #include "ui/widgets.h"
 
+#include "ui/glyph_coverage.h"
 #include "ui/zoom.h"
 
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tessarel {
 
@@ -14,6 +16,7 @@ void space(float points) {
 }
 
 void label(std::string_view text, bool wrap) {
+    request_glyphs(text);
     if (wrap) ImGui::PushTextWrapPos(0.0f);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     if (wrap) ImGui::PopTextWrapPos();
@@ -53,15 +56,25 @@ void info_button(const char* hover) {
 }
 
 void hover_text(const char* text) {
-    if (ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", text);
+    if (!ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) return;
+    request_glyphs(text);
+    // Long hover texts wrap at a readable width; their own line breaks stay.
+    ImGui::BeginTooltip();
+    ImGui::PushTextWrapPos(ImGui::GetFontSize() * 40.0f);
+    ImGui::TextUnformatted(text);
+    ImGui::PopTextWrapPos();
+    ImGui::EndTooltip();
 }
 
 bool tick_box(bool& visible) { return ImGui::Checkbox("##tick", &visible); }
 
 bool toggle_label(const char* text, bool selected, FontRole role) {
     ImGui::PushFont(font(role));
+    request_glyphs(text);
     const ImVec2 size = ImGui::CalcTextSize(text, nullptr, true);
-    const bool clicked = ImGui::Selectable(text, selected, ImGuiSelectableFlags_None, size);
+    // A fixed identifier: the text is the user's and changes while typed.
+    const std::string label = std::string(text) + "###toggle";
+    const bool clicked = ImGui::Selectable(label.c_str(), selected, ImGuiSelectableFlags_None, size);
     ImGui::PopFont();
     return clicked;
 }
@@ -95,6 +108,8 @@ bool is_web_address(std::string_view url) {
 
 bool hyperlink(std::string_view text, const std::string& url, const PlatformServices& services) {
     const std::string shown(text);
+    request_glyphs(shown);
+    request_glyphs(url);
     const ImVec2 size = ImGui::CalcTextSize(shown.c_str());
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::PushID(url.c_str());
@@ -119,6 +134,55 @@ bool hyperlink(std::string_view text, const std::string& url, const PlatformServ
 void list_label(std::string_view text) {
     space(10.0f);
     label(text);
+}
+
+namespace {
+
+// Lets the toolkit grow the std::string it edits.
+int resize_string(ImGuiInputTextCallbackData* data) {
+    if (data->EventFlag == ImGuiInputTextFlags_CallbackResize) {
+        auto* text = static_cast<std::string*>(data->UserData);
+        text->resize(static_cast<std::size_t>(data->BufTextLen));
+        data->Buf = text->data();
+    }
+    return 0;
+}
+
+bool edit_string(const char* label, const char* hint, std::string& text, ImVec2 size, ImGuiInputTextFlags flags) {
+    request_glyphs(text);
+    if (hint) request_glyphs(hint);
+    flags |= ImGuiInputTextFlags_CallbackResize;
+    // The toolkit reads up to the terminating NUL, which std::string keeps
+    // behind its data; an embedded NUL from a file only shortens what shows.
+    return ImGui::InputTextEx(label, hint, text.data(), static_cast<int>(text.capacity()) + 1, size, flags,
+                              resize_string, &text);
+}
+
+}  // namespace
+
+bool text_field(const char* id, std::string& text, const char* hint, FieldWidth width) {
+    const std::string label = std::string("##") + id;
+    const float w = width == FieldWidth::Fill ? ImGui::GetContentRegionAvail().x : ImGui::CalcItemWidth();
+    return edit_string(label.c_str(), hint, text, ImVec2(w, 0.0f), ImGuiInputTextFlags_None);
+}
+
+float multiline_field_height(std::string_view text, float min_rows, float min_height) {
+    const float lines = 1.0f + static_cast<float>(std::count(text.begin(), text.end(), '\n'));
+    const float rows = std::max(lines, min_rows);
+    const float height = rows * ImGui::GetTextLineHeight() + 2.0f * ImGui::GetStyle().FramePadding.y;
+    return std::max(height, min_height);
+}
+
+bool multiline_field(const char* id, std::string& text, const char* hint, float height) {
+    const std::string label = std::string("##") + id;
+    return edit_string(label.c_str(), hint, text, ImVec2(ImGui::GetContentRegionAvail().x, height),
+                       ImGuiInputTextFlags_Multiline);
+}
+
+bool radio_button(const char* text, bool selected) { return ImGui::RadioButton(text, selected); }
+
+bool row_in_view(float height) {
+    return ImGui::IsRectVisible(ImVec2(std::max(1.0f, ImGui::GetContentRegionAvail().x), height));
 }
 
 }  // namespace tessarel

@@ -10,19 +10,21 @@ namespace tessarel::testing {
 
 namespace {
 
-// Building the atlas with the emoji face takes a while; every driver of the
-// test process shares one.
-ImFontAtlas* shared_atlas() {
-    static std::unique_ptr<ImFontAtlas> atlas = [] {
-        auto built = std::make_unique<ImFontAtlas>();
-        if (!build_font_atlas(*built, zoom_factor)) throw std::runtime_error("font atlas not built");
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        built->GetTexDataAsRGBA32(&pixels, &width, &height);
+// Every driver of the test process shares one atlas, which grows as frames
+// ask for glyphs, as the program's does.
+struct SharedFonts {
+    ImFontAtlas atlas;
+    FontSet fonts;
+};
+
+SharedFonts& shared_fonts() {
+    static std::unique_ptr<SharedFonts> shared = [] {
+        auto built = std::make_unique<SharedFonts>();
+        if (!build_font_atlas(built->atlas, built->fonts, zoom_factor))
+            throw std::runtime_error("font atlas not built");
         return built;
     }();
-    return atlas.get();
+    return *shared;
 }
 
 void set_clipboard(void* user, const char* text) {
@@ -44,7 +46,7 @@ std::string_view visible_label(std::string_view label) {
 Driver::Driver(ImVec2 display_size) : display_size_(display_size) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     (void)previous;
-    ctx_ = ImGui::CreateContext(shared_atlas());
+    ctx_ = ImGui::CreateContext(&shared_fonts().atlas);
     ImGui::SetCurrentContext(ctx_);
     ImGuiIO& io = ctx_->IO;
     io.IniFilename = nullptr;
@@ -76,7 +78,11 @@ void Driver::run_frame(const std::function<void()>& draw_once) {
     ImGui::NewFrame();
     if (draw_once) draw_once();
     ImGui::Render();
+    SharedFonts& shared = shared_fonts();
+    grow_font_atlas(shared.atlas, shared.fonts);
 }
+
+const FontSet& Driver::fonts() const { return shared_fonts().fonts; }
 
 void Driver::run_frames(int count) {
     for (int i = 0; i < count; ++i) run_frame();

@@ -12,6 +12,7 @@
 //   driver.click("New", "##Menu");       // menus are windows named "##Menu_00", …
 //   std::string shown = driver.drawn_text(preview_left_name);
 
+#include "ui/fonts.h"
 #include "ui/item_log.h"
 
 #include <imgui.h>
@@ -42,6 +43,7 @@ public:
     // What run_frame() draws (between NewFrame and Render).
     std::function<void()> draw;
 
+    // A frame; afterwards the shared atlas grows by the glyphs it lacked.
     void run_frame();
     void run_frame(const std::function<void()>& draw_once);
     void run_frames(int count);
@@ -82,6 +84,9 @@ public:
 
     // Whether a popup (menu) with a name starting with prefix is open.
     bool popup_open(std::string_view name_prefix = {}) const;
+
+    // The shared atlas's fonts (how often it was built, what it was asked for).
+    const FontSet& fonts() const;
 
     // The last clipboard write that did not come from the text log.
     std::string clipboard;

@@ -398,6 +398,40 @@ scenario_view_menu() {
   close_program
 }
 
+scenario_typed_idea() {
+  # A working name and an idea note typed into the window reach the preview and, byte for byte, the file.
+  # Window pixels of the fresh project's editor at level 1 (the preview closed):
+  local name_field=(589 124) add_introduction_note=(73 278) new_note_field=(606 301)
+  local name_tick=(43 79) idea_tick=(43 221) preview_toggle=(1011 49)
+  # The preview panel at its default width, below the menu row.
+  local preview_area=240x690+0+69
+  local name='Zaunkönig Study' note='Wrens sing in winter 🐦 too'
+  start_program
+  click "${name_field[@]}"
+  x xdotool type --delay 60 "$name"
+  click "${add_introduction_note[@]}"
+  click "${new_note_field[@]}"
+  x xdotool type --delay 60 "$note"
+  click "${name_tick[@]}"
+  click "${idea_tick[@]}"
+  click "${preview_toggle[@]}"
+  sleep 0.5
+  x import -window "$win" -crop "$preview_area" "$work/preview.png" || fail "no screenshot"
+  # The heading and the note draw text in the panel; the emoji is its only colour.
+  local colours vivid
+  colours=$(x /usr/bin/convert "$work/preview.png" -format '%k' info:)
+  [ "${colours:-0}" -ge 16 ] || fail "the preview shows little or nothing ($colours colours)"
+  vivid=$(x /usr/bin/convert "$work/preview.png" -fx 'max(r, max(g, b)) - min(r, min(g, b))' -threshold 25% \
+    -format '%[fx:round(mean * w * h)]' info:)
+  [ "${vivid:-0}" -ge 20 ] || fail "no emoji in the preview ($vivid coloured pixels)"
+  save_file "$work/typed.q"
+  printf 'working name 1 %s\nidea 1 Idea\nintroduction 1 %s\n' "$name" "$note" > "$work/expected.txt"
+  "$files_tool" texts "$work/typed.q" > "$work/texts.txt" || fail "the program's reader refuses the saved file"
+  cmp -s "$work/texts.txt" "$work/expected.txt" ||
+    fail "the saved texts differ: $(od -c "$work/texts.txt" | head -n 20)"
+  close_program
+}
+
 if [ "$scenario" = no_display ]; then
   # No X server to open a window on: one line on stderr, exit code 1.
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>"$work/err.log"
@@ -419,6 +453,7 @@ case "$scenario" in
   legacy) scenario_legacy ;;
   parser_error) scenario_parser_error ;;
   view_menu) scenario_view_menu ;;
+  typed_idea) scenario_typed_idea ;;
   *) fail "unknown scenario" ;;
 esac
 echo "ok [$scenario]"

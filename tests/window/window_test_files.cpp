@@ -2,11 +2,16 @@
 //   window_test_files fresh OUT          the bytes of a fresh project
 //   window_test_files sample OUT         a project that differs from a fresh one
 //   window_test_files converted IN OUT   IN as the editor would install it on opening, saved again
+//   window_test_files texts IN           IN's working name and idea notes as the editor opens them:
+//                                        "working name", "idea", then each idea list's notes, one line
+//                                        each: its name, the tick (0 or 1), a space, the text
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "legacy_formats/conversion.h"
@@ -28,6 +33,34 @@ tessarel::Bytes file_bytes(const Project& project) {
     return tessarel::serialize_store(tessarel::project_to_store(project));
 }
 
+// The project as the editor installs it when opening bytes, or nothing when it refuses them.
+std::optional<Project> opened_project(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    Project project = tessarel::default_project();
+    std::vector<Project> snapshots;
+    bool refused = false;
+    tessarel::load_project_bytes(project, snapshots, bytes,
+                                 [&](std::string_view, std::string_view) { refused = true; });
+    if (refused) return std::nullopt;
+    return project;
+}
+
+void print_texts(const Project& project) {
+    const auto line = [](const char* name, bool ticked, const std::string& text) {
+        std::printf("%s %d %s\n", name, ticked ? 1 : 0, text.c_str());
+    };
+    line("working name", project.working_name.visible, project.working_name.title);
+    line("idea", project.idea.visible, project.idea.title);
+    const std::pair<const char*, const tessarel::Notes*> lists[] = {
+        {"introduction", &project.idea.introduction},
+        {"main idea", &project.idea.main_idea},
+        {"abstract", &project.idea.abstract},
+        {"short description", &project.idea.short_description}};
+    for (const auto& [name, notes] : lists)
+        for (const tessarel::Note& note : *notes) line(name, note.visible, note.note);
+}
+
 Project sample_project() {
     Project project = tessarel::default_project();
     project.working_name.title = "Alpha";
@@ -45,16 +78,16 @@ int main(int argc, char** argv) {
         return write_file(argv[2], file_bytes(project)) ? 0 : 1;
     }
     if (what == "converted" && argc == 4) {
-        std::ifstream in(argv[2], std::ios::binary);
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        Project project = tessarel::default_project();
-        std::vector<Project> snapshots;
-        bool refused = false;
-        tessarel::load_project_bytes(project, snapshots, bytes,
-                                     [&](std::string_view, std::string_view) { refused = true; });
-        if (refused) return 3;
-        return write_file(argv[3], file_bytes(project)) ? 0 : 1;
+        const std::optional<Project> project = opened_project(argv[2]);
+        if (!project) return 3;
+        return write_file(argv[3], file_bytes(*project)) ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: window_test_files fresh|sample OUT | converted IN OUT\n");
+    if (what == "texts" && argc == 3) {
+        const std::optional<Project> project = opened_project(argv[2]);
+        if (!project) return 3;
+        print_texts(*project);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: window_test_files fresh|sample OUT | converted IN OUT | texts IN\n");
     return 2;
 }

@@ -1,0 +1,131 @@
+// One full editor frame, headless with the program's font atlas: view level 4, every block open, the
+// preview panel fully open at its default width, a 1280 × 768 window, and a generated project whose
+// notes are spread over every list of every section.
+
+#include <benchmark/benchmark.h>
+
+#include "app/editor_layout.h"
+#include "app/shell_app.h"
+#include "driver.h"
+#include "model/defaults.h"
+#include "ui/item_log.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace tessarel;
+
+// One to three sentences, some over two lines, some with characters outside ASCII.
+std::string note_text(std::size_t i) {
+    std::string text = "Note " + std::to_string(i) +
+                       ": the partners agree on the plan for the next work package and its deliverables — ✓ reviewed.";
+    if (i % 3 == 1) text += " The results feed the second study, which the steering group reviews every quarter 🙂.";
+    if (i % 4 == 2) text += "\nA second paragraph lists the open questions of the consortium.";
+    return text;
+}
+
+// Every list of notes in the project, items included.
+std::vector<Notes*> note_lists(Project& p) {
+    std::vector<Notes*> lists = {
+        &p.working_name.notes,     &p.idea.introduction,   &p.idea.main_idea,           &p.idea.abstract,
+        &p.idea.short_description, &p.scope.partner_tasks, &p.scope.objectives,         &p.scope.activities,
+        &p.scope.work_plan,        &p.scope.tasks,         &p.timeline.milestones,      &p.scripting.notes,
+        &p.team.project_team,      &p.team.project_leader, &p.team.industrial_partners, &p.team.cooperation,
+        &p.prelim_results.notes,   &p.methodology.notes,   &p.outcomes.results,         &p.outcomes.impact,
+        &p.outcomes.dissemination, &p.literature.notes,    &p.resources.existing,       &p.resources.additional,
+        &p.budget.personnel,       &p.budget.facilities,   &p.budget.materials,         &p.budget.workshops,
+        &p.budget.overheads,       &p.budget.miscellaneous};
+    for (Reference& r : p.idea.key_references.references) lists.push_back(&r.source_details);
+    for (Reference& r : p.literature.references) lists.push_back(&r.source_details);
+    for (Programme& g : p.funding.programmes) lists.push_back(&g.annotation);
+    for (Participant& m : p.team.participants)
+        for (Notes* n : {&m.contribution, &m.team, &m.cv, &m.resources, &m.budget}) lists.push_back(n);
+    return lists;
+}
+
+// The given number of notes spread over every list, every section and item ticked; one reference,
+// programme and participant per 100 notes.
+Project generated_project(std::size_t notes) {
+    Project p = default_project();
+    p.resolution = 4;
+    p.working_name.title = "Generated project";
+    const std::size_t items = std::max<std::size_t>(2, notes / 100);
+    for (std::size_t i = 0; i < items; ++i) {
+        const std::string n = std::to_string(i + 1);
+        p.idea.key_references.references.push_back(
+            Reference{"Key reference " + n, "https://example.org/key/" + n, {}, true});
+        p.literature.references.push_back(Reference{"Source " + n, "https://example.org/source/" + n, {}, true});
+        Programme g;
+        g.title = "Programme " + n;
+        g.hyperlink = "https://example.org/programme/" + n;
+        g.deadline = Date{2027, 1 + static_cast<std::uint32_t>(i % 12), 15, {}};
+        g.visible = true;
+        p.funding.programmes.push_back(std::move(g));
+        Participant m;
+        m.index_list = default_participant_index_list();
+        m.name = "Participant " + n;
+        m.role = "Work package lead";
+        m.affiliation = "University of Somewhere";
+        m.hyperlink = "https://example.org/people/" + n;
+        m.country = "Österreich";
+        m.expertise = "Surveys";
+        m.visible = true;
+        p.team.participants.push_back(std::move(m));
+    }
+    p.idea.key_references.visible = true;
+    for (bool* ticked :
+         {&p.working_name.visible, &p.idea.visible, &p.scope.visible, &p.timeline.visible, &p.scripting.visible,
+          &p.team.visible, &p.prelim_results.visible, &p.methodology.visible, &p.outcomes.visible,
+          &p.literature.visible, &p.resources.visible, &p.budget.visible, &p.funding.visible})
+        *ticked = true;
+    const std::vector<Notes*> lists = note_lists(p);
+    for (std::size_t i = 0; i < notes; ++i) lists[i % lists.size()]->push_back(Note{note_text(i), "…", true});
+    return p;
+}
+
+// The content height of the first scrolling child of a panel.
+double content_height(const tessarel::testing::Driver& driver, std::string_view panel) {
+    for (const ImGuiWindow* window : driver.context()->Windows) {
+        const std::string_view name = window->Name;
+        if (name.size() > panel.size() && name.substr(0, panel.size()) == panel && name[panel.size()] == '/')
+            return window->ContentSize.y;
+    }
+    return 0.0;
+}
+
+void BM_editor_frame(benchmark::State& state) {
+    const auto notes = static_cast<std::size_t>(state.range(0));
+    tessarel::testing::Driver driver;  // 1280 × 768
+    // The program runs without the item hooks and the text capture of the tests.
+    detach_item_log(driver.context());
+    std::unique_ptr<ShellApp> app = new_shell_app(PlatformServices{});
+    app->editor.project = generated_project(notes);
+    app->editor.show_preview = true;
+    Frame frame;
+    driver.draw = [&] {
+        frame.animating = false;
+        shell_update(*app, frame);
+    };
+    // The preview panel slides in over a few frames; measure it open.
+    for (int i = 0; i < 60 && (i < 2 || frame.animating); ++i) driver.run_frame();
+    driver.run_frames(2);
+    const ImGuiWindow* preview = driver.window(preview_left_name);
+    if (frame.animating || !preview || !preview->Active) state.SkipWithError("the preview panel is not open");
+    for (auto _ : state) driver.run_frame();
+    state.counters["notes"] = static_cast<double>(notes);
+    // The scroll heights show that the whole project was laid out in both columns.
+    state.counters["editor_px"] = content_height(driver, central_panel_name);
+    state.counters["preview_px"] = content_height(driver, preview_left_name);
+}
+BENCHMARK(BM_editor_frame)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,73 @@
+#include "sections/budget.h"
+
+#include "model/defaults.h"
+#include "sections/header_rows.h"
+#include "sections/index_walk.h"
+#include "sections/note_list.h"
+#include "sections/preview_shape.h"
+#include "sections/section_block.h"
+#include "ui/widgets.h"
+
+#include <array>
+
+namespace tessarel {
+
+namespace {
+
+struct PartRow {
+    Notes Budget::*list;
+    void (*show_label)();
+};
+
+// By `BudgetPart` value.
+constexpr std::array<PartRow, BUDGET_PART_COUNT> parts{{
+    {&Budget::facilities, show_facilities_label},
+    {&Budget::materials, show_materials_label},
+    {&Budget::miscellaneous, show_miscellaneous_label},
+    {&Budget::overheads, show_overheads_label},
+    {&Budget::personnel, show_personnel_label},
+    {&Budget::workshops, show_workshops_label},
+}};
+
+const PartRow* part_row(const SegmentVariety& variety) {
+    return variety.part < parts.size() ? &parts[variety.part] : nullptr;
+}
+
+}  // namespace
+
+void show_facilities_label() { label("Facilities and Equipment:"); }
+void show_materials_label() { label("Materials, software, publications, conference fee and travel expenses:"); }
+void show_miscellaneous_label() { label("Miscellaneous:"); }
+void show_overheads_label() { label("Overheads:"); }
+void show_personnel_label() { label("Personnel expenses, incl. stipends for PhD students and postdocs:"); }
+void show_workshops_label() { label("Organization of meetings and workshops:"); }
+
+void show_budget_body(Budget& budget, bool edit_section_titles, std::uint64_t level) {
+    if (edit_section_titles) show_rename_row(budget.title);
+    walk_index(budget.index_list, level, VarietyKind::BudgetPart, [&](const SegmentVariety& variety) {
+        const PartRow* row = part_row(variety);
+        if (!row) return;
+        Notes& notes = budget.*(row->list);
+        space(10.0f);
+        row->show_label();
+        edit_note_list(notes);
+        add_note_button(notes, add_note_text_b);
+    });
+}
+
+void edit_budget(Budget& budget, SectionUi&, bool edit_section_titles, std::uint64_t level) {
+    const std::string title = display_title(budget.title, DEFAULT_BUDGET_TITLE);
+    section_block(
+        "collapsing_header_budget", true, [&] { show_budget_header(title, budget.visible); },
+        [&] { show_budget_body(budget, edit_section_titles, level); });
+}
+
+void preview_budget(const Budget& budget, const SectionUi&, std::uint64_t level) {
+    if (!budget.visible) return;
+    preview_heading(display_title(budget.title, DEFAULT_BUDGET_TITLE));
+    walk_index(budget.index_list, level, VarietyKind::BudgetPart, [&](const SegmentVariety& variety) {
+        if (const PartRow* row = part_row(variety)) preview_notes(budget.*(row->list));
+    });
+}
+
+}  // namespace tessarel

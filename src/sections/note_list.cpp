@@ -1,0 +1,145 @@
+#include "sections/note_list.h"
+
+#include "ui/glyph_coverage.h"
+#include "ui/widgets.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+
+namespace tessarel {
+
+namespace {
+
+constexpr const char* note_tick_hover =
+    "Any note can be optionally shown/hidden in the document by adding/removing a tick mark in this field";
+constexpr const char* note_delete_hover = "Click to delete this note entirely. \nALERT: You cannot undo this action!";
+constexpr const char* detail_tick_hover =
+    "Any details can be optionally shown/hidden in the document by adding/removing a tick mark in this field";
+constexpr const char* detail_delete_hover =
+    "Click to delete this piece of information entirely. \nALERT: You cannot undo this action!";
+
+constexpr float note_min_rows = 4.0f;
+constexpr const char* note_field_id = "note";
+
+// The controls column stacks the tick, the up button (from the second row on)
+// and the delete button; the text field is at least as high, so the row's
+// height is the field's and can be known before the row is drawn.
+float controls_height(std::size_t i) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float buttons = i > 0 ? 3.0f : 2.0f;
+    return buttons * ImGui::GetFrameHeight() + (buttons - 1.0f) * style.ItemSpacing.y;
+}
+
+float row_height(const Note& note, std::size_t i) {
+    return multiline_field_height(note.note, note_min_rows, controls_height(i));
+}
+
+struct RowTexts {
+    const char* tick_hover;
+    const char* delete_hover;
+};
+
+void show_controls(Note& note, std::size_t i, ListRequests& requests, const RowTexts& texts) {
+    ImGui::BeginGroup();
+    tick_box(note.visible);
+    hover_text(texts.tick_hover);
+    if (i > 0) up_button(i, requests);
+    delete_button(i, requests, texts.delete_hover);
+    ImGui::EndGroup();
+}
+
+void show_text(Note& note, float height) { multiline_field(note_field_id, note.note, note.hint.c_str(), height); }
+
+constexpr RowTexts note_texts{note_tick_hover, note_delete_hover};
+constexpr RowTexts detail_texts{detail_tick_hover, detail_delete_hover};
+
+void show_row(Note& note, std::size_t i, ListRequests& requests, const RowTexts& texts, float height) {
+    show_controls(note, i, requests, texts);
+    ImGui::SameLine();
+    show_text(note, height);
+}
+
+// Rows out of view are only measured: the toolkit's cost of thousands of
+// hidden fields is what would make long projects slow. The row being edited
+// is always drawn, so its edit goes on while it scrolls away.
+void draw_rows(Notes& notes, ListRequests& requests, const RowTexts& texts) {
+    ImGui::PushID(&notes);
+    const ImGuiID active = ImGui::GetActiveID();
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        ImGui::PushID(static_cast<int>(i));
+        const float height = row_height(notes[i], i);
+        if (row_in_view(height) || (active != 0 && ImGui::GetID("##note") == active))
+            show_row(notes[i], i, requests, texts, height);
+        else {
+            // Asked for now, so that scrolling never waits for the atlas to grow.
+            request_glyphs(notes[i].note);
+            ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, height));
+        }
+        ImGui::PopID();
+    }
+    ImGui::PopID();
+}
+
+}  // namespace
+
+void up_button(std::size_t i, ListRequests& requests) {
+    if (glyph_button("⬆", true)) requests.move_up_request = i;
+    hover_text(move_up_hover);
+}
+
+void delete_button(std::size_t i, ListRequests& requests, const char* hover) {
+    if (glyph_button("🗑", false)) requests.delete_request = i;
+    hover_text(hover);
+}
+
+void show_note_controls(Note& note, std::size_t i, ListRequests& requests) {
+    show_controls(note, i, requests, note_texts);
+}
+
+void show_note_text(Note& note, float height) { show_text(note, height); }
+
+void show_note_row(Note& note, std::size_t i, ListRequests& requests) {
+    show_row(note, i, requests, note_texts, row_height(note, i));
+}
+
+void show_detail_controls(Note& detail, std::size_t i, ListRequests& requests) {
+    show_controls(detail, i, requests, detail_texts);
+}
+
+void show_detail_text(Note& detail, float height) { show_text(detail, height); }
+
+void show_detail_row(Note& detail, std::size_t i, ListRequests& requests) {
+    show_row(detail, i, requests, detail_texts, row_height(detail, i));
+}
+
+void show_source_details_label() {
+    label("Source details:");
+    ImGui::SameLine();
+    info_button("Provide details for the reference to this source");
+}
+
+void edit_note_list(Notes& notes) {
+    ListRequests requests;
+    draw_rows(notes, requests, note_texts);
+    requests.apply(notes);
+}
+
+void add_note_button(Notes& notes, const char* hover) {
+    ImGui::PushID(&notes);
+    const bool clicked = ImGui::Button("Add a note");
+    hover_text(hover);
+    ImGui::PopID();
+    if (clicked) notes.push_back(Note{"", "…", true});
+}
+
+void edit_source_details(Notes& source_details) {
+    if (!source_details.empty()) show_source_details_label();
+    ListRequests requests;
+    draw_rows(source_details, requests, detail_texts);
+    requests.apply(source_details);
+    add_note_button(source_details, add_note_text_e);
+}
+
+}  // namespace tessarel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/project.h"
+#include "sections/list_requests.h"
+
+#include <cstddef>
+
+// Lists of notes: one row per note (tick, up, delete, text), requests applied
+// after the whole list is drawn, and the "Add a note" button under a list.
+namespace tessarel {
+
+// Hover texts of the "Add a note" buttons.
+inline constexpr const char* add_note_text_a =
+    "You may add new pieces of text, which then can be optionally included in the document";
+inline constexpr const char* add_note_text_b =
+    "You may add new versions of text, which then can be optionally included in the document";
+inline constexpr const char* add_note_text_c =
+    "You may add new pieces of text, which then can be optionally included in the document.\n"
+    "\n"
+    "Any note can be included in your document by ticking the box next to it. If you want to hide some notes, "
+    "just untick the ☑ (checkbox) next to each one.";
+inline constexpr const char* add_note_text_d =
+    "You may add new versions of text, which then can be optionally included in the document.\n"
+    "\n"
+    "Any note can be included in your document by ticking the box next to it. If you want to hide some notes, "
+    "just untick the ☑ (checkbox) next to each one.";
+inline constexpr const char* add_note_text_e =
+    "You may add new pieces of information, which then can be optionally included in the document";
+
+inline constexpr const char* move_up_hover = "Move up in the list";
+
+// The rows of a list of notes, then its requests. No label, space or button.
+void edit_note_list(Notes& notes);
+
+// "Add a note" under a list: appends a ticked, empty note with the hint "…".
+void add_note_button(Notes& notes, const char* hover);
+
+// The source details of a reference: label row while there are rows, the
+// rows, and the list's own "Add a note".
+void edit_source_details(Notes& source_details);
+
+// The up button (framed) and the delete button (frameless) of a row at
+// position i, writing into the list's requests.
+void up_button(std::size_t i, ListRequests& requests);
+void delete_button(std::size_t i, ListRequests& requests, const char* hover);
+
+// Row steps; exposed for their callers in this file and for tests.
+void show_note_row(Note& note, std::size_t i, ListRequests& requests);
+void show_note_controls(Note& note, std::size_t i, ListRequests& requests);
+void show_note_text(Note& note, float height);
+void show_detail_row(Note& detail, std::size_t i, ListRequests& requests);
+void show_detail_controls(Note& detail, std::size_t i, ListRequests& requests);
+void show_detail_text(Note& detail, float height);
+void show_source_details_label();
+
+}  // namespace tessarel

@@ -1,0 +1,67 @@
+#include "sections/outcomes.h"
+
+#include "model/defaults.h"
+#include "sections/header_rows.h"
+#include "sections/index_walk.h"
+#include "sections/note_list.h"
+#include "sections/preview_shape.h"
+#include "sections/section_block.h"
+#include "ui/widgets.h"
+
+#include <array>
+
+namespace tessarel {
+
+namespace {
+
+struct PartRow {
+    Notes Outcomes::*list;
+    void (*show_label)();
+};
+
+// By `OutcomesPart` value.
+constexpr std::array<PartRow, OUTCOMES_PART_COUNT> parts{{
+    {&Outcomes::results, show_results_label},
+    {&Outcomes::impact, show_impact_label},
+    {&Outcomes::dissemination, show_dissemination_label},
+}};
+
+const PartRow* part_row(const SegmentVariety& variety) {
+    return variety.part < parts.size() ? &parts[variety.part] : nullptr;
+}
+
+}  // namespace
+
+void show_results_label() { label("Draft expected results and outcomes of the project:"); }
+void show_impact_label() { label("What is the potential impact of the project?"); }
+void show_dissemination_label() { label("How the project results will be disseminated?"); }
+
+void show_outcomes_body(Outcomes& outcomes, bool edit_section_titles, std::uint64_t level) {
+    if (edit_section_titles) show_rename_row(outcomes.title);
+    walk_index(outcomes.index_list, level, VarietyKind::OutcomesPart, [&](const SegmentVariety& variety) {
+        const PartRow* row = part_row(variety);
+        if (!row) return;
+        Notes& notes = outcomes.*(row->list);
+        space(10.0f);
+        row->show_label();
+        edit_note_list(notes);
+        add_note_button(notes, add_note_text_a);
+    });
+}
+
+void edit_outcomes(Outcomes& outcomes, SectionUi&, bool edit_section_titles, std::uint64_t level) {
+    const std::string title = display_title(outcomes.title, DEFAULT_OUTCOMES_TITLE);
+    section_block(
+        "collapsing_header_outcome", true, [&] { show_plain_header(title, outcomes.visible); },
+        [&] { show_outcomes_body(outcomes, edit_section_titles, level); });
+}
+
+void preview_outcomes(const Outcomes& outcomes, const SectionUi&, std::uint64_t level) {
+    if (!outcomes.visible) return;
+    preview_heading(display_title(outcomes.title, DEFAULT_OUTCOMES_TITLE));
+    walk_index(outcomes.index_list, level, VarietyKind::OutcomesPart, [&](const SegmentVariety& variety) {
+        if (const PartRow* row = part_row(variety)) preview_notes(outcomes.*(row->list));
+    });
+}
+
+}  // namespace tessarel

@@ -1,0 +1,33 @@
+#include "sections/preview_shape.h"
+
+#include "ui/fonts.h"
+#include "ui/widgets.h"
+
+namespace tessarel {
+
+void preview_heading(std::string_view display_title) {
+    space(14.0f);
+    styled_label(display_title, FontRole::Heading, true);
+}
+
+void preview_item_title(std::string_view title) {
+    constexpr float grey = 0x60 / 255.0f;
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(grey, grey, grey, 1.0f));
+    styled_label(title, FontRole::Size14, true);
+    ImGui::PopStyleColor();
+}
+
+void preview_notes(const Notes& notes) {
+    for (const Note& note : notes) {
+        if (!note.visible) continue;
+        space(10.0f);
+        label(note.note, true);
+    }
+}
+
+void preview_notes_close(const Notes& notes) {
+    for (const Note& note : notes)
+        if (note.visible) label(note.note, true);
+}
+
+}  // namespace tessarel

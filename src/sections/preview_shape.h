@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/project.h"
+
+#include <imgui.h>
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// What every section's preview shares: the heading after its 14-point space,
+// and ticked notes, each after a 10-point space.
+namespace tessarel {
+
+// The 14-point space and the heading with the display title.
+void preview_heading(std::string_view display_title);
+
+// Each ticked note as a wrapping label after a 10-point space.
+void preview_notes(const Notes& notes);
+
+// Each ticked note as a wrapping label, with no space before it.
+void preview_notes_close(const Notes& notes);
+
+// An item's title in the preview: size 14, grey 0x60, also when empty.
+void preview_item_title(std::string_view title);
+
+// draw(item) for each ticked item in list order, each in a scope of its
+// own so that two equal links stay apart.
+template <class Item, class Draw>
+void preview_items(const std::vector<Item>& items, Draw&& draw) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i].visible) continue;
+        ImGui::PushID(static_cast<int>(i));
+        draw(items[i]);
+        ImGui::PopID();
+    }
+}
+
+}  // namespace tessarel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/project.h"
+#include "sections/section_ui.h"
+
+namespace tessarel {
+
+void edit_scripting(Scripting& scripting, SectionUi& ui, bool edit_section_titles);
+void preview_scripting(const Scripting& scripting, const SectionUi& ui);
+
+void show_scripting_body(Scripting& scripting, bool edit_section_titles);
+
+}  // namespace tessarel
