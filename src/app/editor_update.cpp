@@ -1,5 +1,6 @@
 #include "app/editor_app.h"
 
+#include "app/active_edit.h"
 #include "app/editor_layout.h"
 #include "app/menu_bar.h"
 #include "guide/about_window.h"
@@ -18,9 +19,11 @@ namespace tessarel {
 
 namespace {
 
-constexpr ImGuiWindowFlags panel_flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
-                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
+// A panel that appears (the preview, on either side) must not take the focus: focusing a window
+// closes the open menus, and the "View" menu stays open while its side is changed.
+constexpr ImGuiWindowFlags panel_flags =
+    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
 
 // How long a side panel takes to open or close.
 constexpr float panel_animation_seconds = 1.0f / 12.0f;
@@ -30,6 +33,7 @@ void receive_and_read(EditorApp& app, const PlatformServices& services) {
     if (!app.loaded_bytes.empty() && app.open_requested) {
         const ShowErrorBox box =
             services.show_error_box ? services.show_error_box : ShowErrorBox([](std::string_view, std::string_view) {});
+        end_active_edit();
         load_project_bytes(app.project, app.snapshots, app.loaded_bytes, box);
     }
     app.loaded_bytes.clear();

@@ -4,6 +4,7 @@
 #include "model/store.h"
 #include "store/save.h"
 
+#include <algorithm>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -13,7 +14,11 @@ namespace tessarel {
 FileDialog open_dialog_settings() { return FileDialog{project_file_filters(), {}}; }
 
 FileDialog save_dialog_settings(const Project& project) {
-    return FileDialog{project_file_filters(), project.working_name.title + ".q"};
+    // A "/" in the working name (any opened file may hold one) would steer the dialog into
+    // another folder: the suggestion stays a plain file name.
+    std::string name = project.working_name.title;
+    std::replace(name.begin(), name.end(), '/', '-');
+    return FileDialog{project_file_filters(), name + ".q"};
 }
 
 // An exception leaving a thread would end the program; a dialog or a file

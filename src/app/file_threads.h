@@ -10,7 +10,8 @@ namespace tessarel {
 // The open dialog: the two project filters.
 FileDialog open_dialog_settings();
 
-// The save dialog: the two project filters and the working name + ".q".
+// The save dialog: the two project filters and the working name + ".q", with every "/" of the
+// name replaced by "-".
 FileDialog save_dialog_settings(const Project& project);
 
 // On a dialog thread: runs the open dialog; unless cancelled, reads the chosen

@@ -1,5 +1,6 @@
 #include "app/menu_bar.h"
 
+#include "app/active_edit.h"
 #include "app/file_threads.h"
 #include "app/snapshots.h"
 #include "model/defaults.h"
@@ -51,6 +52,7 @@ void show_menu_bar(EditorApp& app, const PlatformServices& services) {
 void show_file_menu(EditorApp& app, const PlatformServices& services) {
     if (ImGui::MenuItem("New")) {
         app.show_preview = false;
+        end_active_edit();
         app.project = default_project();
     }
     if (ImGui::MenuItem("Open…")) start_open(app, services);

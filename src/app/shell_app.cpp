@@ -26,14 +26,24 @@ void handle_fullscreen_key(Frame& frame) {
     frame.requested_fullscreen = !frame.fullscreen;
 }
 
+// Escape closes the open menus and popups, unless a text field is being edited: there it
+// belongs to the field, which lets go of it first.
+void handle_escape_key() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    if (g.OpenPopupStack.Size == 0 || g.ActiveId != 0 || !ImGui::IsKeyPressed(ImGuiKey_Escape, false)) return;
+    ImGui::ClosePopupToLevel(0, true);
+}
+
 void theme_switch() {
     ImGuiStyle& style = ImGui::GetStyle();
     const bool dark = is_dark_theme(style);
-    // Frameless: no fill, not even while hovered or held.
+    // Frameless: no fill, not even while hovered or held, and no border.
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0, 0, 0, 0));
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0, 0, 0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
     const bool clicked = ImGui::Button(dark ? "☀" : "🌙");
+    ImGui::PopStyleVar();
     ImGui::PopStyleColor(3);
     hover_text(dark ? "Switch to light mode" : "Switch to dark mode");
     if (clicked) set_dark_theme(style, !dark);
@@ -98,6 +108,7 @@ std::unique_ptr<ShellApp> new_shell_app(PlatformServices services) {
 
 void shell_update(ShellApp& app, Frame& frame) {
     handle_fullscreen_key(frame);
+    handle_escape_key();
     const float bar = top_bar(app);
 
     const ImGuiViewport* viewport = ImGui::GetMainViewport();

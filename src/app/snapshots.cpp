@@ -1,5 +1,6 @@
 #include "app/snapshots.h"
 
+#include "app/active_edit.h"
 #include "ui/zoom.h"
 
 #include <imgui.h>
@@ -46,6 +47,7 @@ bool show_snapshot_row(EditorApp& app, std::size_t index) {
     bool delete_requested = false;
     ImGui::PushID(static_cast<int>(index));
     if (ImGui::Button("↺")) {
+        end_active_edit();
         app.project = app.snapshots[index];
         ImGui::CloseCurrentPopup();
     }

@@ -1,6 +1,8 @@
 #include "guide/about_window.h"
 
+#include "app/menu_bar.h"
 #include "guide/brand.h"
+#include "model/store.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
 
@@ -14,9 +16,7 @@
 namespace tessarel {
 namespace {
 
-constexpr const char* program_version = "0.8.2";
 constexpr const char* guide_version = "0.2";
-constexpr const char* data_version = "B0004";
 constexpr const char* tagline = "Narrative editor for research funding applications";
 
 constexpr ImGuiWindowFlags about_flags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove |
@@ -102,7 +102,7 @@ void show_about_window(bool& about_open, const PlatformServices& services) {
 void about_window_content(const PlatformServices& services) {
     centred_label(program_version);
     centred_label(std::string("Guide: ") + guide_version);
-    centred_label(std::string("Quillary data: ") + data_version);
+    centred_label(std::string("Quillary data: ") + std::string(CURRENT_FORMAT));
     space(14.0f);
     centred_label(tagline);
     space(7.0f);

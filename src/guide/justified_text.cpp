@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 namespace tessarel {
 namespace {
@@ -73,23 +74,58 @@ std::vector<LaidLine> layout_justified(std::string_view text, float width, float
         }
         const bool final_line = last == words.size();
         const std::size_t count = last - first;
-        float gap = space_width;
-        if (!final_line && count > 1) {
-            float letters = 0.0f;
-            for (std::size_t k = first; k < last; ++k) letters += words[k].width;
-            gap = (width - letters) / static_cast<float>(count - 1);
-        }
         LaidLine line;
         float x = 0.0f;
-        for (std::size_t k = first; k < last; ++k) {
-            line.push_back({words[k].text, x});
-            x += words[k].width + gap;
+        if (final_line || count == 1) {
+            for (std::size_t k = first; k < last; ++k) {
+                line.push_back({words[k].text, x});
+                x += words[k].width + space_width;
+            }
+        } else {
+            // In whole pixels: a word covers the pixels up to the ceiling of its width, and the
+            // pixels left over are shared by the gaps, the first ones taking one more. Fractional
+            // positions made the gaps of one line vary by one or two pixels.
+            const std::size_t gaps = count - 1;
+            long covered = 0;
+            for (std::size_t k = first; k < last; ++k) covered += static_cast<long>(std::ceil(words[k].width));
+            const long free_pixels = static_cast<long>(std::floor(width + 0.01f)) - covered;
+            if (free_pixels < static_cast<long>(gaps)) {
+                // Too tight for a pixel per gap: the ordinary spaces, at whole pixels.
+                for (std::size_t k = first; k < last; ++k) {
+                    line.push_back({words[k].text, std::round(x)});
+                    x += words[k].width + space_width;
+                }
+            } else {
+                const long base = free_pixels / static_cast<long>(gaps);
+                const long wider = free_pixels % static_cast<long>(gaps);
+                long at = 0;
+                for (std::size_t k = first; k < last; ++k) {
+                    line.push_back({words[k].text, static_cast<float>(at)});
+                    const long gap = static_cast<long>(k - first);
+                    at += static_cast<long>(std::ceil(words[k].width)) + base + (gap < wider ? 1 : 0);
+                }
+            }
         }
-        if (!final_line && count > 1) line.back().x = width - words[last - 1].width;
         lines.push_back(std::move(line));
         first = last;
     }
     return lines;
+}
+
+std::vector<TextRun> line_runs(const LaidLine& line, bool last_line) {
+    std::vector<TextRun> runs;
+    if (line.empty()) return runs;
+    if (last_line || line.size() == 1) {
+        TextRun run{std::string(line.front().text), line.front().x};
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            run.text += ' ';
+            run.text += line[k].text;
+        }
+        runs.push_back(std::move(run));
+        return runs;
+    }
+    for (const PlacedWord& word : line) runs.push_back({std::string(word.text), word.x});
+    return runs;
 }
 
 namespace {
@@ -111,7 +147,7 @@ bool add_text_item(const ImRect& bb, std::string_view text) {
     if (!ImGui::ItemAdd(bb, id, nullptr, ImGuiItemFlags_NoNav)) return false;
     const std::string label(text);
     IMGUI_TEST_ENGINE_ITEM_INFO(id, label.c_str(), g.LastItemData.StatusFlags);
-    // The words are drawn one by one; the log (copying, capture) gets the whole text once.
+    // The text is drawn in runs; the log (copying, capture) gets the whole text once.
     if (g.LogEnabled) ImGui::LogRenderedText(&bb.Min, text.data(), text.data() + text.size());
     return true;
 }
@@ -141,9 +177,9 @@ void guide_text_block(const GuideText& block) {
         const float top = at.y + block.format.line_height * static_cast<float>(n);
         if (top > clip.Max.y || top + block.format.line_height < clip.Min.y) continue;
         const float y = text_top(top, block.format);
-        for (const PlacedWord& word : lines[n])
-            draw->AddText(font, size, ImVec2(at.x + word.x, y), block.format.colour, word.text.data(),
-                          word.text.data() + word.text.size());
+        for (const TextRun& run : line_runs(lines[n], n + 1 == lines.size()))
+            draw->AddText(font, size, ImVec2(at.x + run.x, y), block.format.colour, run.text.data(),
+                          run.text.data() + run.text.size());
     }
 }
 

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+
 namespace tessarel {
 
 void ChildWatch::add(pid_t pid) {
@@ -66,8 +68,7 @@ std::string read_all(int fd) {
 
 }  // namespace
 
-ChildResult run_and_capture(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                            ChildWatch& watch) {
+ChildResult run_and_capture(const std::vector<std::string>& arguments, ChildWatch& watch) {
     ChildResult result;
     if (arguments.empty()) return result;
 
@@ -81,9 +82,8 @@ ChildResult run_and_capture(const std::vector<std::string>& arguments, const std
     posix_spawn_file_actions_addopen(&setup.actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     std::vector<char*> argv = c_strings(arguments);
-    std::vector<char*> envp = c_strings(environment);
     pid_t pid = -1;
-    int error = posix_spawnp(&pid, argv[0], &setup.actions, nullptr, argv.data(), envp.data());
+    int error = posix_spawnp(&pid, argv[0], &setup.actions, nullptr, argv.data(), environ);
     if (error != 0) {
         result.status = error == ENOENT ? ChildResult::Status::NotFound : ChildResult::Status::Failed;
         return result;

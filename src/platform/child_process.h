@@ -33,10 +33,10 @@ struct ChildResult {
     std::string output;  // everything it wrote to its standard output
 };
 
-// Starts a program from an argument vector (searched in PATH, never through a shell) with the
-// given environment, collects its standard output and waits for it. Its standard input and error
-// go to /dev/null. Blocks until the child has ended.
-ChildResult run_and_capture(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                            ChildWatch& watch);
+// Starts a program from an argument vector (searched in PATH, never through a shell) with our own
+// environment unchanged (the user's desktop settings, screen reader and all), collects its
+// standard output and waits for it. Its standard input and error go to /dev/null. Blocks until
+// the child has ended.
+ChildResult run_and_capture(const std::vector<std::string>& arguments, ChildWatch& watch);
 
 }  // namespace tessarel

@@ -1,7 +1,5 @@
 #include "platform/dialog_command.h"
 
-#include <array>
-
 namespace tessarel {
 
 namespace {
@@ -51,22 +49,6 @@ std::vector<std::string> dialog_arguments(DialogProgram program, DialogKind kind
                                           std::string_view working_folder) {
     if (program == DialogProgram::Zenity) return zenity_arguments(kind, dialog);
     return kdialog_arguments(kind, dialog, working_folder);
-}
-
-std::vector<std::string> dialog_environment(const char* const* environment) {
-    constexpr std::array<std::string_view, 2> quiet = {"GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1"};
-    std::vector<std::string> result;
-    for (const char* const* entry = environment; entry != nullptr && *entry != nullptr; ++entry) {
-        std::string_view text(*entry);
-        bool replaced = false;
-        for (std::string_view setting : quiet) {
-            std::string_view name = setting.substr(0, setting.find('=') + 1);
-            if (text.starts_with(name)) replaced = true;
-        }
-        if (!replaced) result.emplace_back(text);
-    }
-    for (std::string_view setting : quiet) result.emplace_back(setting);
-    return result;
 }
 
 std::string chosen_path(std::string_view output) {

@@ -19,10 +19,6 @@ enum class DialogProgram { Zenity, Kdialog };
 std::vector<std::string> dialog_arguments(DialogProgram program, DialogKind kind, const FileDialog& dialog,
                                           std::string_view working_folder);
 
-// The environment of a dialog helper: ours, with the settings that keep GTK quiet without a
-// desktop session (no dconf, no accessibility bus).
-std::vector<std::string> dialog_environment(const char* const* environment);
-
 // The chosen path in a helper's output: the first line, without its line break.
 std::string chosen_path(std::string_view output);
 

@@ -5,8 +5,6 @@
 
 #include <unistd.h>
 
-extern char** environ;
-
 namespace tessarel {
 
 namespace {
@@ -22,10 +20,9 @@ std::string working_folder() {
 NativeFileDialogs::NativeFileDialogs(Notice notice) : notice_(std::move(notice)) {}
 
 std::optional<std::string> NativeFileDialogs::choose(DialogKind kind, const FileDialog& dialog) {
-    const std::vector<std::string> environment = dialog_environment(environ);
     const std::string folder = working_folder();
     for (DialogProgram program : {DialogProgram::Zenity, DialogProgram::Kdialog}) {
-        ChildResult result = run_and_capture(dialog_arguments(program, kind, dialog, folder), environment, children_);
+        ChildResult result = run_and_capture(dialog_arguments(program, kind, dialog, folder), children_);
         if (result.status == ChildResult::Status::NotFound) continue;
         // Cancel is exit code 1 with no output; any other failure also means "nothing chosen".
         if (result.status != ChildResult::Status::Finished || result.exit_code != 0) return std::nullopt;

@@ -7,12 +7,13 @@
 
 namespace tessarel {
 
-PlatformServices make_native_services(std::shared_ptr<LoopLink> link, std::shared_ptr<NativeFileDialogs> dialogs) {
+PlatformServices make_native_services(std::shared_ptr<LoopLink> link, std::shared_ptr<NativeFileDialogs> dialogs,
+                                      SDL_Window* window) {
     PlatformServices services;
-    services.show_error_box = [link](std::string_view title, std::string_view text) {
+    services.show_error_box = [link, window](std::string_view title, std::string_view text) {
         // A box shown from another thread would have no event loop behind it: hand it over.
         if (link->on_interface_thread()) {
-            show_error_message_box(title, text);
+            show_error_message_box(window, title, text);
         } else {
             link->post_notice(title, text);
         }

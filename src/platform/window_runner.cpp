@@ -18,6 +18,7 @@
 #include "platform/redraw_policy.h"
 #include "platform/window_icon.h"
 #include "ui/fonts.h"
+#include "ui/theme.h"
 #include "ui/zoom.h"
 
 namespace tessarel {
@@ -102,7 +103,7 @@ bool handle_event(const SDL_Event& event, Session& session) {
     }
     if (event.type == session.link->notice_event()) {
         std::unique_ptr<LoopLink::Notice> notice(static_cast<LoopLink::Notice*>(event.user.data1));
-        if (notice) show_error_message_box(notice->title, notice->text);
+        if (notice) show_error_message_box(session.window, notice->title, notice->text);
         return true;
     }
     if (event.type == session.link->wake_event()) return true;
@@ -183,8 +184,8 @@ std::optional<std::string> run_session(Session& session, const WindowOptions& op
     IMGUI_CHECKVERSION();
     fonts_built.get();
     session.imgui = ImGui::CreateContext(session.atlas.get());
-    ImGui::GetIO().IniFilename = nullptr;  // nothing is kept between runs
-    ImGui::StyleColorsDark();
+    ImGui::GetIO().IniFilename = nullptr;     // nothing is kept between runs
+    set_dark_theme(ImGui::GetStyle(), true);  // the theme at start
     session.sdl_backend = ImGui_ImplSDL2_InitForOpenGL(session.window, session.gl);
     if (!session.sdl_backend) return "cannot attach the toolkit to the window";
     session.gl_backend = ImGui_ImplOpenGL3_Init("#version 130");
@@ -195,7 +196,8 @@ std::optional<std::string> run_session(Session& session, const WindowOptions& op
     session.dialogs = std::make_shared<NativeFileDialogs>(
         [link](std::string_view title, std::string_view text) { link->post_notice(title, text); });
 
-    std::unique_ptr<RunnerApp> app = create_app(session.imgui, make_native_services(session.link, session.dialogs));
+    std::unique_ptr<RunnerApp> app =
+        create_app(session.imgui, make_native_services(session.link, session.dialogs, session.window));
     if (!app) return "cannot create the application";
     run_loop(session, *app);
     return std::nullopt;

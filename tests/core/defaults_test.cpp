@@ -143,7 +143,17 @@ TEST(DefaultProject, TodayIsTheCurrentLocalDateAndTime) {
     EXPECT_EQ(today.year, local.year);
     EXPECT_EQ(today.month, local.month);
     EXPECT_EQ(today.day, local.day);
-    EXPECT_EQ(default_project(tokyo).timeline.start.year, today.year);
+
+    // A fresh project starts today: its date read once, and checked against its own moment.
+    const LocalMoment project_before = now_local(tokyo);
+    const Date start = default_project(tokyo).timeline.start;
+    const LocalMoment project_after = now_local(tokyo);
+    EXPECT_LE(project_before.instant, start.moment.instant);
+    EXPECT_LE(start.moment.instant, project_after.instant);
+    const LocalDateTime start_local = local_fields(start.moment);
+    EXPECT_EQ(start.year, start_local.year);
+    EXPECT_EQ(start.month, start_local.month);
+    EXPECT_EQ(start.day, start_local.day);
 }
 
 TEST(DefaultProject, CopiesAreIndependent) {

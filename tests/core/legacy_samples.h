@@ -79,8 +79,9 @@ inline ProjectVersion0002 legacy_project0002(const std::string& tag, const TimeZ
     return p;
 }
 
-// A B0003 project that differs from a fresh one in level, order, tiers and every list, and holds
-// index entries that name nothing (`Inert`) or belong to another list.
+// A B0003 project that differs from a fresh one in level, order, tiers and every list (each list
+// with notes of its own, so a list read into another's place shows), and holds index entries that
+// name nothing (`Inert`) or belong to another list. Its second participant is left empty.
 inline Project legacy_project0003(const std::string& tag, const TimeZone& zone) {
     Project p = default_project(zone);
     p.record = tag + " record";
@@ -91,11 +92,16 @@ inline Project legacy_project0003(const std::string& tag, const TimeZone& zone) 
     p.index_list.push_back(Segment{SegmentVariety::inert(), 1});
     p.index_list.push_back(Segment{SegmentVariety::idea(IdeaPart::Abstract), 0});
 
-    p.attachments = {tag + " attachments", legacy_notes(tag + " a1"), {}, legacy_notes(tag + " a3"), true};
+    p.attachments = {tag + " attachments", legacy_notes(tag + " a1"), legacy_notes(tag + " a2"),
+                     legacy_notes(tag + " a3"), true};
     p.budget.title = tag + " budget";
     p.budget.index_list = {Segment{SegmentVariety::budget(BudgetPart::Workshops), 2},
                            Segment{SegmentVariety::idea(IdeaPart::MainIdea), 1}};
     p.budget.personnel = legacy_notes(tag + " personnel");
+    p.budget.facilities = legacy_notes(tag + " facilities");
+    p.budget.materials = legacy_notes(tag + " materials");
+    p.budget.workshops = legacy_notes(tag + " workshops");
+    p.budget.overheads = legacy_notes(tag + " overheads");
     p.budget.miscellaneous = legacy_notes(tag + " misc");
     p.budget.visible = true;
     p.funding = {tag + " funding",
@@ -106,21 +112,32 @@ inline Project legacy_project0003(const std::string& tag, const TimeZone& zone) 
     p.idea.index_list = {Segment{SegmentVariety::idea(IdeaPart::KeyReferences), 1},
                          Segment{SegmentVariety::idea(IdeaPart::Introduction), 4}};
     p.idea.introduction = legacy_notes(tag + " intro");
+    p.idea.main_idea = legacy_notes(tag + " main idea");
+    p.idea.abstract = legacy_notes(tag + " abstract");
     p.idea.short_description = legacy_notes(tag + " short");
     p.idea.key_references = {tag + " key", legacy_references(tag + " key"), true};
     p.literature = {tag + " literature", legacy_notes(tag + " lit"), legacy_references(tag + " lit"), false};
     p.methodology = {tag + " method", legacy_notes(tag + " method"), true};
     p.outcomes.index_list = {Segment{SegmentVariety::outcomes(OutcomesPart::Dissemination), 0}};
+    p.outcomes.results = legacy_notes(tag + " results");
     p.outcomes.impact = legacy_notes(tag + " impact");
-    p.prelim_results = {tag + " prelim", {}, true};
+    p.outcomes.dissemination = legacy_notes(tag + " dissemination");
+    p.prelim_results = {tag + " prelim", legacy_notes(tag + " prelim"), true};
     p.resources = {tag + " resources", legacy_notes(tag + " existing"), legacy_notes(tag + " additional"), true};
     p.scope.index_list = {Segment{SegmentVariety::scope(ScopePart::WorkPlan), 999},
                           Segment{SegmentVariety::timeline(TimelinePart::Schedule), 1}};
+    p.scope.partner_tasks = legacy_notes(tag + " partner tasks");
+    p.scope.objectives = legacy_notes(tag + " objectives");
+    p.scope.activities = legacy_notes(tag + " activities");
+    p.scope.work_plan = legacy_notes(tag + " work plan");
     p.scope.tasks = legacy_notes(tag + " tasks");
     p.scripting = {tag + " scripting", ScriptingChoice::Jointly, legacy_notes(tag + " scripting"), true};
     p.team.index_list = {Segment{SegmentVariety::team(TeamPart::Participants), 1},
                          Segment{SegmentVariety::team(TeamPart::Cooperation), 2},
                          Segment{SegmentVariety::participant(ParticipantPart::Cv), 1}};
+    p.team.project_team = legacy_notes(tag + " project team");
+    p.team.project_leader = legacy_notes(tag + " project leader");
+    p.team.industrial_partners = legacy_notes(tag + " industrial partners");
     p.team.cooperation = legacy_notes(tag + " cooperation");
     Participant member;
     member.index_list = {Segment{SegmentVariety::participant(ParticipantPart::Cv), 1},
@@ -128,7 +145,13 @@ inline Project legacy_project0003(const std::string& tag, const TimeZone& zone) 
     member.name = tag + " member";
     member.role = tag + " role";
     member.expertise = tag + " expertise";
+    member.affiliation = tag + " affiliation";
+    member.hyperlink = tag + " link";
+    member.country = tag + " country";
+    member.contribution = legacy_notes(tag + " contribution");
+    member.team = legacy_notes(tag + " team");
     member.cv = legacy_notes(tag + " cv");
+    member.resources = legacy_notes(tag + " resources");
     member.budget = legacy_notes(tag + " member budget");
     member.visible = true;
     p.team.participants = {member, Participant{}};

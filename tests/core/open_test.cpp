@@ -279,6 +279,7 @@ TEST(Open, ImpossibleOrSkippedDatesArePassedOver) {
     };
     for (const Case& c : cases) {
         const TimeZone z = zone(c.zone);
+        const LocalMoment before = now_local(z);
         Project p = project_from_store(
             store_with({with_date(child(4, ParentKind::Section, 0), c.y, c.m, c.d), child(2, ParentKind::Section, 0),
                         with_date(child(0, ParentKind::ProgrammeField, 2), c.y, c.m, c.d),
@@ -291,12 +292,17 @@ TEST(Open, ImpossibleOrSkippedDatesArePassedOver) {
             EXPECT_EQ(start, date_from_ymd(c.y, c.m, c.d, z).value()) << c.zone << c.y << c.m << c.d;
             EXPECT_EQ(deadline, start);
         } else {
-            // Both keep today's date.
-            const Date today = today_ymd(z);
-            EXPECT_EQ(start.year, today.year) << c.zone << " " << c.y << "-" << c.m << "-" << c.d;
-            EXPECT_EQ(start.day, today.day);
-            EXPECT_EQ(deadline.year, today.year);
-            EXPECT_EQ(deadline.day, today.day);
+            // Both keep today's date, as of the moment the project was made (read once, so a run
+            // that crosses midnight still agrees with itself).
+            const LocalMoment after = now_local(z);
+            for (const Date* kept : {&start, &deadline}) {
+                EXPECT_LE(before.instant, kept->moment.instant) << c.zone << " " << c.y << "-" << c.m << "-" << c.d;
+                EXPECT_LE(kept->moment.instant, after.instant);
+                const LocalDateTime local = local_fields(kept->moment);
+                EXPECT_EQ(kept->year, local.year);
+                EXPECT_EQ(kept->month, local.month);
+                EXPECT_EQ(kept->day, local.day);
+            }
         }
     }
 }

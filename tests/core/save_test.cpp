@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,190 @@ TEST(Save, BodiesHoldTheirOneValue) {
     // Unused body fields stay zero or empty.
     const Chunk& section = store.chunks[0];
     EXPECT_EQ(section.body, Body{});
+}
+
+// One row of the save table: where a chunk sits, its title and tick, and what its body holds.
+struct Row {
+    std::string parent;  // "" for a section chunk, else "index kind"
+    std::uint64_t address;
+    std::string title;
+    bool visible;
+    std::string body;  // "" unused; "notes X" the ticked notes of sample_notes("X"); "text X"; …
+};
+
+std::string notes_of(const std::string& tag) { return "notes " + tag + " one|" + tag + " two ✓"; }
+
+const char* kind_name(ParentKind kind) {
+    switch (kind) {
+        case ParentKind::Section:
+            return "Section";
+        case ParentKind::KeyReference:
+            return "KeyReference";
+        case ParentKind::ProgrammeField:
+            return "ProgrammeField";
+        case ParentKind::Participant:
+            return "Participant";
+        case ParentKind::LiteratureReference:
+            return "LiteratureReference";
+        case ParentKind::KeyReferenceField:
+            return "KeyReferenceField";
+        case ParentKind::ParticipantField:
+            return "ParticipantField";
+        case ParentKind::LiteratureReferenceField:
+            return "LiteratureReferenceField";
+    }
+    return "?";
+}
+
+// The chunk in the words of a Row; every body field that is not zero or empty is named.
+std::string describe(const Chunk& c) {
+    std::string parent = c.parent ? std::to_string(c.parent->index) + " " + kind_name(c.parent->kind) : "";
+    std::string body;
+    auto add = [&](const std::string& part) { body += (body.empty() ? "" : "; ") + part; };
+    if (c.body.date != YearMonthDay{}) {
+        add("date " + std::to_string(c.body.date.year) + "-" + std::to_string(c.body.date.month) + "-" +
+            std::to_string(c.body.date.day));
+    }
+    if (!c.body.notes.empty()) {
+        std::string notes = "notes ";
+        for (std::size_t i = 0; i < c.body.notes.size(); ++i) {
+            notes += (i ? "|" : "") + c.body.notes[i].note + (c.body.notes[i].visible ? "" : " (unticked)");
+        }
+        add(notes);
+    }
+    if (!c.body.text.empty()) add("text " + c.body.text);
+    if (c.body.number != 0.0f) add("number " + std::to_string(c.body.number));
+    if (c.body.choice != ScriptingChoice::Myself) add("choice " + std::to_string(static_cast<int>(c.body.choice)));
+    return parent + " / " + std::to_string(c.address) + " / " + c.title + " / " + (c.visible ? "+" : "-") + " / " +
+           body;
+}
+
+std::string describe(const Row& r) {
+    return r.parent + " / " + std::to_string(r.address) + " / " + r.title + " / " + (r.visible ? "+" : "-") + " / " +
+           r.body;
+}
+
+// Participant i's item chunk and its ten field chunks, in field-number order.
+std::vector<Row> participant_rows(std::uint64_t i, const std::string& tag, bool visible) {
+    const std::string field = std::to_string(i) + " ParticipantField";
+    return {
+        {"4 Participant", i, tag + " name", visible, ""},         {field, 0, "", visible, "text " + tag + " role"},
+        {field, 1, "", visible, "text " + tag + " affiliation"},  {field, 2, "", visible, "text " + tag + " link"},
+        {field, 3, "", visible, "text " + tag + " country"},      {field, 4, "", visible, "text " + tag + " expertise"},
+        {field, 5, "", visible, notes_of(tag + " contribution")}, {field, 6, "", visible, notes_of(tag + " team")},
+        {field, 7, "", visible, notes_of(tag + " cv")},           {field, 8, "", visible, notes_of(tag + " resources")},
+        {field, 9, "", visible, notes_of(tag + " budget")},
+    };
+}
+
+// Every chunk of the sample project, in file order, as the save table lays it out: each list of
+// the sample has notes of its own, so a list saved at another list's place shows here.
+TEST(Save, EveryRowOfTheSaveTableHoldsItsOwnList) {
+    std::vector<Row> expected = {
+        {"", 0, "Working Name", true, ""},
+        {"0 Section", 0, "", true, notes_of("alt")},
+
+        {"", 1, "My Idea", true, ""},
+        {"1 Section", 0, "", true, notes_of("intro")},
+        {"1 Section", 1, "", true, notes_of("main")},
+        {"1 Section", 2, "", true, notes_of("abstract")},
+        {"1 Section", 3, "", true, notes_of("short")},
+        {"1 Section", 4, "Refs", true, ""},
+        {"4 KeyReference", 0, "k0 title", true, ""},
+        {"0 KeyReferenceField", 0, "", true, "text https://example.org/k0"},
+        {"0 KeyReferenceField", 1, "", true, notes_of("k0 source")},
+        {"4 KeyReference", 1, "k1 title", false, ""},
+        {"1 KeyReferenceField", 0, "", false, "text https://example.org/k1"},
+        {"1 KeyReferenceField", 1, "", false, notes_of("k1 source")},
+
+        {"", 2, "Money", true, ""},
+        {"2 Section", 0, "P0", true, ""},
+        {"0 ProgrammeField", 0, "", true, notes_of("p0")},
+        {"0 ProgrammeField", 1, "", true, "text https://p0"},
+        {"0 ProgrammeField", 2, "", true, "date 2024-1-31"},
+        {"2 Section", 1, "P1", false, ""},
+        {"1 ProgrammeField", 0, "", false, ""},
+        {"1 ProgrammeField", 1, "", false, ""},
+        {"1 ProgrammeField", 2, "", false, "date 2030-2-28"},
+
+        {"", 3, "Scope!", false, ""},
+        {"3 Section", 0, "", true, notes_of("partner")},
+        {"3 Section", 1, "", true, notes_of("objectives")},
+        {"3 Section", 2, "", true, notes_of("activities")},
+        {"3 Section", 3, "", true, notes_of("plan")},
+        {"3 Section", 4, "", true, notes_of("tasks")},
+
+        {"", 4, "Timeline", true, ""},
+        {"4 Section", 0, "", true, "date 2025-3-9"},
+        {"4 Section", 1, "", true, "number 2.500000"},
+        {"4 Section", 2, "", true, notes_of("milestone")},
+
+        {"", 5, "Who Will Write The Project Proposal", true, ""},
+        {"5 Section", 0, "", true, "choice 2"},
+        {"5 Section", 1, "", true, notes_of("scripting")},
+
+        {"", 6, "The Team", true, ""},
+        {"6 Section", 0, "", true, notes_of("pt")},
+        {"6 Section", 1, "", true, notes_of("pl")},
+        {"6 Section", 2, "", true, notes_of("ip")},
+        {"6 Section", 3, "", true, notes_of("coop")},
+    };
+    for (const Row& r : participant_rows(0, "a", true)) expected.push_back(r);
+    for (const Row& r : participant_rows(1, "b", false)) expected.push_back(r);
+    const std::vector<Row> rest = {
+        {"", 7, "Prelim", true, ""},
+        {"7 Section", 0, "", true, notes_of("prelim")},
+
+        {"", 8, "", true, ""},
+        {"8 Section", 0, "", true, notes_of("method")},
+
+        {"", 9, "Expected Results, Impact and Dissemination", true, ""},
+        {"9 Section", 0, "", true, notes_of("results")},
+        {"9 Section", 1, "", true, notes_of("impact")},
+        {"9 Section", 2, "", true, notes_of("dissemination")},
+
+        {"", 10, "Lit", true, ""},
+        {"10 Section", 0, "", true, notes_of("lit")},
+        {"1 LiteratureReference", 0, "l0 title", false, ""},
+        {"0 LiteratureReferenceField", 0, "", false, "text https://example.org/l0"},
+        {"0 LiteratureReferenceField", 1, "", false, notes_of("l0 source")},
+        {"1 LiteratureReference", 1, "l1 title", true, ""},
+        {"1 LiteratureReferenceField", 0, "", true, "text https://example.org/l1"},
+        {"1 LiteratureReferenceField", 1, "", true, notes_of("l1 source")},
+
+        {"", 11, "Res", true, ""},
+        {"11 Section", 0, "", true, notes_of("existing")},
+        {"11 Section", 1, "", true, notes_of("additional")},
+
+        {"", 12, "Budget Estimates", true, ""},
+        {"12 Section", 0, "", true, notes_of("personnel")},
+        {"12 Section", 1, "", true, notes_of("facilities")},
+        {"12 Section", 2, "", true, notes_of("materials")},
+        {"12 Section", 3, "", true, notes_of("workshops")},
+        {"12 Section", 4, "", true, notes_of("overheads")},
+        {"12 Section", 5, "", true, notes_of("misc")},
+
+        {"", 13, "Att", false, ""},
+        {"13 Section", 0, "", false, notes_of("n1")},
+        {"13 Section", 1, "", false, notes_of("n2")},
+        {"13 Section", 2, "", false, notes_of("n3")},
+    };
+    expected.insert(expected.end(), rest.begin(), rest.end());
+
+    const Store store = project_to_store(sample_project(TimeZone::utc()));
+    std::vector<std::string> got;
+    for (const Chunk& c : store.chunks) got.push_back(describe(c));
+    std::vector<std::string> want;
+    for (const Row& r : expected) want.push_back(describe(r));
+    EXPECT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) EXPECT_EQ(got[i], want[i]) << "row " << i;
+
+    // The same rows survive the bytes: the file read back holds them in the same order.
+    const ReadResult<Store> read = read_store(serialize_store(store));
+    ASSERT_TRUE(read.ok());
+    std::vector<std::string> reread;
+    for (const Chunk& c : read.value().chunks) reread.push_back(describe(c));
+    EXPECT_EQ(reread, want);
 }
 
 TEST(Save, FileOrderIgnoresTheIndexLists) {

@@ -4,6 +4,7 @@
 #include "app/safe_file_write.h"
 #include "model/defaults.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -82,16 +83,31 @@ TEST_F(FileThreadsTest, OpenReadsTheChosenFileAtALaterFrameAndWakesTheLoop) {
 
 TEST_F(FileThreadsTest, CancelledOrUnreadableOpenChangesNothing) {
     editor().project.working_name.title = "unchanged";
-    choose_open(std::nullopt);
+    // Each dialog thread tells when its dialog has answered; an unreadable file still wakes the
+    // loop once its (empty) contents are sent.
+    auto answered = std::make_shared<std::atomic<int>>(0);
+    const auto choose = [&](std::optional<std::string> path) {
+        app->services.show_open_dialog = [answered, path](const FileDialog&) {
+            ++*answered;
+            return path;
+        };
+    };
+    choose(std::nullopt);
     click_file_entry("Open…");
-    choose_open(folder.file("missing.q"));
+    ASSERT_TRUE(frames_until([&] { return answered->load() == 1; }));
+    choose(folder.file("missing.q"));
     click_file_entry("Open…");
-    choose_open(folder.path().string());  // a folder, not a file
+    ASSERT_TRUE(frames_until([&] {
+        std::lock_guard lock(platform.mutex);
+        return answered->load() == 2 && platform.wakes == 1;
+    }));
+    choose(folder.path().string());  // a folder, not a file
     click_file_entry("Open…");
-    for (int i = 0; i < 20; ++i) {
-        driver.run_frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    ASSERT_TRUE(frames_until([&] {
+        std::lock_guard lock(platform.mutex);
+        return answered->load() == 3 && platform.wakes == 2;
+    }));
+    driver.run_frames(2);  // the frames that receive what was sent
     EXPECT_EQ(editor().project.working_name.title, "unchanged");
     std::lock_guard lock(platform.mutex);
     EXPECT_TRUE(platform.boxes.empty());
@@ -133,10 +149,11 @@ TEST_F(FileThreadsTest, SaveWritesTheProjectAsItWasAtTheClick) {
     const std::string path = folder.file("Alpha.q");
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    std::promise<FileDialog> asked;
-    auto asked_future = asked.get_future();
-    app->services.show_save_dialog = [&, released](const FileDialog& dialog) -> std::optional<std::string> {
-        asked.set_value(dialog);
+    // The dialog runs on a detached thread: it holds nothing of this test's frame.
+    auto asked = std::make_shared<std::promise<FileDialog>>();
+    auto asked_future = asked->get_future();
+    app->services.show_save_dialog = [asked, released, path](const FileDialog& dialog) -> std::optional<std::string> {
+        asked->set_value(dialog);
         released.wait();
         return path;
     };
@@ -163,6 +180,10 @@ TEST_F(FileThreadsTest, SaveWritesTheProjectAsItWasAtTheClick) {
 TEST(SaveDialogSettings, SuggestsTheWorkingNameWithTheExtension) {
     EXPECT_EQ(save_dialog_settings(named("Alpha")).suggested_name, "Alpha.q");
     EXPECT_EQ(save_dialog_settings(named("")).suggested_name, ".q");
+    // A name is never a path into another folder.
+    EXPECT_EQ(save_dialog_settings(named("2024/25 call")).suggested_name, "2024-25 call.q");
+    EXPECT_EQ(save_dialog_settings(named("../../etc/x")).suggested_name, "..-..-etc-x.q");
+    EXPECT_EQ(save_dialog_settings(named("/")).suggested_name, "-.q");
     EXPECT_TRUE(open_dialog_settings().suggested_name.empty());
 }
 

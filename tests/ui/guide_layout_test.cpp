@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -84,6 +86,64 @@ TEST(JustifiedLayout, WordWiderThanTheLineIsBrokenBetweenCharacters) {
     EXPECT_EQ(lines[2][0].text, "\u2014\u2014\u2014\u2014");
     // Even a line narrower than one character makes progress.
     EXPECT_EQ(layout_justified("abc", 0.5f, 1.0f, chars).size(), 3u);
+}
+
+TEST(JustifiedLayout, ExtraSpaceIsSpreadInWholePixels) {
+    // Fractional word widths and space, as a scaled font gives them.
+    const auto measure = [](std::string_view s) { return 1.37f * chars(s); };
+    const float space = 2.3f;
+    const float width = 25.0f;
+    const auto lines = layout_justified("aa bbb c dddd ee f ggggg hh iii j kk llll m nn", width, space, measure);
+    ASSERT_GE(lines.size(), 3u);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const LaidLine& line = lines[i];
+        if (line.size() < 2) continue;
+        float narrowest = 1e9f;
+        float widest = -1e9f;
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            EXPECT_FLOAT_EQ(line[k].x, std::floor(line[k].x)) << "line " << i << " word " << k;
+            if (k == 0) continue;
+            // The pixels between the last one the word before covers and this word's first.
+            const float gap = line[k].x - (line[k - 1].x + std::ceil(measure(line[k - 1].text)));
+            EXPECT_FLOAT_EQ(gap, std::floor(gap)) << "line " << i << " word " << k;
+            narrowest = std::min(narrowest, gap);
+            widest = std::max(widest, gap);
+        }
+        EXPECT_LE(widest - narrowest, 1.0f) << "line " << i;
+        // Never much tighter than an ordinary space (a pixel at most, from the whole pixels).
+        for (std::size_t k = 1; k < line.size(); ++k)
+            EXPECT_GE(line[k].x - line[k - 1].x - measure(line[k - 1].text), space - 1.0f) << "line " << i;
+        // The last word covers the last whole pixel of the line.
+        EXPECT_FLOAT_EQ(line.back().x + std::ceil(measure(line.back().text)), width) << "line " << i;
+    }
+}
+
+TEST(JustifiedLayout, WholePixelGapsDifferByOnePixelAtMostAndTheFirstTakeTheRest) {
+    // Three words of 2 with spaces of 1 in a width of 11: 3 extra pixels over 2 gaps, 2 then 1.
+    const auto lines = layout_justified("aa bb cc ddd", 11.0f, 1.0f, chars);
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[0].size(), 3u);
+    EXPECT_FLOAT_EQ(lines[0][0].x, 0.0f);
+    EXPECT_FLOAT_EQ(lines[0][1].x, 2.0f + 1.0f + 2.0f);
+    EXPECT_FLOAT_EQ(lines[0][2].x, 5.0f + 2.0f + 1.0f + 1.0f);
+    EXPECT_FLOAT_EQ(right_edge(lines[0]), 11.0f);
+}
+
+TEST(JustifiedText, UnspreadLinesAreOneRunAndSpreadLinesGoWordByWord) {
+    const auto lines = layout_justified("aa bb cc ddd ee", 11.0f, 1.0f, chars);
+    ASSERT_EQ(lines.size(), 2u);
+    const std::vector<TextRun> spread = line_runs(lines[0], false);
+    ASSERT_EQ(spread.size(), 3u);
+    EXPECT_EQ(spread[1].text, "bb");
+    EXPECT_FLOAT_EQ(spread[1].x, lines[0][1].x);
+    const std::vector<TextRun> last = line_runs(lines[1], true);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].text, "ddd ee");
+    EXPECT_FLOAT_EQ(last[0].x, 0.0f);
+    // A lone word on a full line is not spread either.
+    const auto lone = layout_justified("abcdefgh ij", 9.0f, 1.0f, chars);
+    ASSERT_EQ(line_runs(lone[0], false).size(), 1u);
+    EXPECT_EQ(line_runs(lone[0], false)[0].text, "abcdefgh");
 }
 
 TEST(GuideTextFormat, SizesFollowTheBodyStyleAndColourTheTheme) {

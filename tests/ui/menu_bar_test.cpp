@@ -38,6 +38,49 @@ INSTANTIATE_TEST_SUITE_P(Entries, MenuEntry,
                              return name;
                          });
 
+// The panel that appears on the other side must not take the focus, which would close the menu.
+TEST_F(MenuBarTest, ViewMenuStaysOpenWhileTheShownPreviewChangesSides) {
+    editor().show_preview = true;
+    settle();
+    open_menu("View");
+    for (const char* side : {"Right", "Left", "Right"}) {
+        ASSERT_TRUE(driver.click(side, "##Menu")) << side;
+        settle();
+        EXPECT_TRUE(menu_open()) << side;
+        EXPECT_EQ(editor().preview_right, std::string_view(side) == "Right");
+    }
+    // The panel did appear on the right.
+    ImGuiWindow* right = driver.window(preview_right_name);
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(right->Active);
+}
+
+TEST_F(MenuBarTest, EscapeClosesTheOpenMenuAndItsSubmenu) {
+    open_menu("View");
+    ASSERT_TRUE(menu_open());
+    driver.press_key(ImGuiKey_Escape);
+    EXPECT_FALSE(menu_open());
+
+    editor().snapshots.push_back(editor().project);
+    open_menu("File");
+    open_submenu("Snapshots");
+    ASSERT_TRUE(driver.popup_open("##Menu_01"));
+    driver.press_key(ImGuiKey_Escape);
+    EXPECT_FALSE(menu_open());
+
+    // While a name is typed, Escape belongs to the field: the menu stays.
+    open_menu("File");
+    open_submenu("Snapshots");
+    const ItemRecord* field = driver.find("##name", "##Menu");
+    ASSERT_NE(field, nullptr);
+    driver.click_at(field->rect.GetCenter());
+    ASSERT_EQ(driver.context()->ActiveId, field->id);
+    driver.press_key(ImGuiKey_Escape);
+    EXPECT_TRUE(menu_open());
+    driver.press_key(ImGuiKey_Escape);  // the field has let go: now the menu closes
+    EXPECT_FALSE(menu_open());
+}
+
 TEST_F(MenuBarTest, ViewEntriesSetTheirFlags) {
     open_menu("View");
     ASSERT_TRUE(driver.click("Right", "##Menu"));
@@ -90,7 +133,9 @@ TEST_F(MenuBarTest, ShowMoreOpensTheAboutWindowAndClosesTheMenu) {
     for (int round = 0; round < 2; ++round) {
         open_menu("About");
         open_submenu("Version");
-        EXPECT_NE(driver.drawn_text().find("0.8.2"), std::string::npos);
+        // Read from the menus only (their text is logged with the bar's): the about window, open
+        // in the second round, shows it too.
+        EXPECT_NE(driver.drawn_text(menu_panel_name).find("0.8.2"), std::string::npos);
         ASSERT_TRUE(driver.click("Show More", "##Menu"));
         driver.run_frame();
         EXPECT_TRUE(editor().about_open);  // and stays open when chosen again

@@ -114,6 +114,22 @@ TEST_F(PreviewPanelTest, ShowsTheSnapshotNameInGreyAtTheTop) {
     settle();
     EXPECT_NE(driver.drawn_text(preview_left_name).find("v093015 2026-12-14"), std::string::npos);
     EXPECT_EQ(driver.drawn_text(central_panel_name).find("v093015"), std::string::npos);
+
+    // In grey (red, green and blue 160, opaque), on the first line of the preview column with no
+    // space above it, and nothing drawn above it.
+    ImGuiWindow* column = child_named("##preview_column");
+    ASSERT_NE(column, nullptr);
+    const float top = column->DC.CursorStartPos.y;
+    const float line_bottom = top + ImGui::GetTextLineHeight();
+    int grey_vertices = 0;
+    for (const ImDrawVert& v : column->DrawList->VtxBuffer) {
+        EXPECT_GE(v.pos.y, top - 0.5f);
+        if (v.col != IM_COL32(160, 160, 160, 255)) continue;
+        ++grey_vertices;
+        EXPECT_LE(v.pos.y, line_bottom + 0.5f);
+    }
+    const int glyphs = 16;  // "v093015 2026-12-14" without its space and one more for slack
+    EXPECT_GE(grey_vertices, 4 * glyphs);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "shell_fixture.h"
 
+#include "../core/legacy_writer.h"
 #include "app/snapshots.h"
+#include "model/defaults.h"
 
 namespace tessarel::testing {
 namespace {
@@ -45,15 +47,23 @@ protected:
 TEST_F(SnapshotsTest, MakeASnapshotCopiesTheProjectAndLeavesItsOwnNameAlone) {
     editor().project.record = "restored name";
     open_menu("File");
+    const auto clock_name = [] { return snapshot_name(local_fields(now_local(TimeZone::machine()))); };
+    const std::string before = clock_name();
     ASSERT_TRUE(driver.click("Make a snapshot", "##Menu"));
     ASSERT_TRUE(driver.click("Make a snapshot", "##Menu"));
+    const std::string after = clock_name();
     ASSERT_EQ(editor().snapshots.size(), 2u);
     EXPECT_EQ(editor().project.record, "restored name");
+    // Named by the clock at the click.
+    for (const Project& made : editor().snapshots) EXPECT_TRUE(made.record == before || made.record == after);
     // Made within the same second: the same name, both kept.
-    const std::string& name = editor().snapshots[0].record;
-    ASSERT_EQ(name.size(), std::string("v093015 2026-12-14").size());
-    EXPECT_EQ(name[0], 'v');
-    EXPECT_NE(name, "restored name");
+    if (before == after) EXPECT_EQ(editor().snapshots[0].record, editor().snapshots[1].record);
+    const LocalDateTime second{2026, 12, 14, 9, 30, 15};
+    make_snapshot(editor(), second);
+    make_snapshot(editor(), second);
+    ASSERT_EQ(editor().snapshots.size(), 4u);
+    EXPECT_EQ(editor().snapshots[2].record, "v093015 2026-12-14");
+    EXPECT_EQ(editor().snapshots[3].record, "v093015 2026-12-14");
     // Deep copies: the project and the snapshot go their own ways.
     editor().snapshots[0].idea.introduction.push_back(Note{"only in the snapshot", "", true});
     EXPECT_TRUE(editor().project.idea.introduction.empty());
@@ -133,6 +143,27 @@ TEST_F(SnapshotsTest, RenamingTypesIntoTheNameAndAnEmptyNameIsAllowed) {
     EXPECT_EQ(editor().project.record, "Draft ✓");
     editor().snapshots[0].record = "later";
     EXPECT_EQ(editor().project.record, "Draft ✓");
+}
+
+TEST_F(SnapshotsTest, ContentsArrivingWhileANameIsEditedShowAndStay) {
+    make("a", 1);
+    editor().snapshots[0].record = "old";
+    open_snapshots();
+    const ItemRecord* field = driver.find("##name", "##Menu");
+    ASSERT_NE(field, nullptr);
+    driver.click_at(field->rect.GetCenter());
+    ASSERT_EQ(driver.context()->ActiveId, field->id);
+
+    // An older file brings its own snapshots: the one at the edited place is named "new".
+    Project snapshot = default_project();
+    snapshot.record = "new";
+    const QuilVersionB0003 file{"B0003", default_project(), {snapshot}};
+    editor().open_requested = true;
+    ASSERT_TRUE(editor().loaded_tx.send(LegacyWriter().b0003(file)));
+    driver.run_frames(2);
+    ASSERT_EQ(editor().snapshots.size(), 1u);
+    EXPECT_EQ(editor().snapshots[0].record, "new");
+    EXPECT_NE(driver.context()->ActiveId, field->id);
 }
 
 }  // namespace

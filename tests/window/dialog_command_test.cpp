@@ -1,4 +1,5 @@
 #include "platform/dialog_command.h"
+#include "platform/message_box.h"
 
 #include <gtest/gtest.h>
 
@@ -58,13 +59,18 @@ TEST(DialogArguments, ProjectTextStaysOneArgument) {
     EXPECT_EQ(kd[2], "/w/-x.q");
 }
 
-TEST(DialogEnvironment, QuietSettingsReplaceInheritedOnes) {
-    const char* inherited[] = {"PATH=/bin",      "GSETTINGS_BACKEND=dconf", "HOME=/root",
-                               "NO_AT_BRIDGE=0", "NO_AT_BRIDGE_X=keep",     nullptr};
-    const Args env = dialog_environment(inherited);
-    EXPECT_EQ(env,
-              (Args{"PATH=/bin", "HOME=/root", "NO_AT_BRIDGE_X=keep", "GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1"}));
-    EXPECT_EQ(dialog_environment(nullptr), (Args{"GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1"}));
+TEST(MessageBoxArguments, TitleAndTextTravelWholeAndWithoutMarkup) {
+    // Markup characters, a line break and option-like text stay exactly as written.
+    const std::string text = "io error: <b>&amp;</b>\n--help";
+    EXPECT_EQ(message_box_arguments(DialogProgram::Zenity, "Parser Error", text, std::nullopt),
+              (Args{"zenity", "--error", "--no-markup", "--title=Parser Error", "--text=" + text}));
+    EXPECT_EQ(message_box_arguments(DialogProgram::Zenity, "Parser Error", text, 4194313ul),
+              (Args{"zenity", "--error", "--no-markup", "--title=Parser Error", "--text=" + text, "--modal",
+                    "--attach=4194313"}));
+    EXPECT_EQ(message_box_arguments(DialogProgram::Kdialog, "Save Error", "-x", std::nullopt),
+              (Args{"kdialog", "--title", "Save Error", "--error", "-x"}));
+    EXPECT_EQ(message_box_arguments(DialogProgram::Kdialog, "Save Error", "-x", 7ul),
+              (Args{"kdialog", "--title", "Save Error", "--attach", "7", "--error", "-x"}));
 }
 
 TEST(ChosenPath, FirstLineWithoutLineBreak) {

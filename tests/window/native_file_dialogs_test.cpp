@@ -1,10 +1,12 @@
 #include "platform/native_file_dialogs.h"
+#include "platform/message_box.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -51,14 +53,43 @@ FileDialog save_dialog() { return FileDialog{project_file_filters(), "Alpha.q"};
 TEST_F(FakeHelpers, ChosenPathComesBackAndArgumentsArriveWhole) {
     add_helper("zenity",
                "for a in \"$@\"; do printf '%s|' \"$a\" >> \"${0%/*}/args\"; done\n"
-               "printf '%s|%s' \"$GSETTINGS_BACKEND\" \"$NO_AT_BRIDGE\" > \"${0%/*}/env\"\n"
                "printf '/tmp/my project.q\\n'");
     NativeFileDialogs dialogs(nullptr);
     EXPECT_EQ(dialogs.choose(DialogKind::Save, save_dialog()), "/tmp/my project.q");
     EXPECT_EQ(read("args"),
               "--file-selection|--save|--confirm-overwrite|--filename=Alpha.q|"
               "--file-filter=Quillary Files | *.q|--file-filter=All Files | *|");
-    EXPECT_EQ(read("env"), "memory|1");
+}
+
+// The dialog belongs to the user's desktop: it gets our environment as it is, its settings
+// backend and accessibility bus included, with nothing set or taken away.
+TEST_F(FakeHelpers, TheDialogGetsTheUsersEnvironment) {
+    add_helper("zenity",
+               "printf '%s|%s|%s|%s' \"${GSETTINGS_BACKEND-unset}\" \"${NO_AT_BRIDGE-unset}\" "
+               "\"$TESSAREL_PROBE\" \"$PATH\" > \"${0%/*}/env\"\n"
+               "printf '/tmp/x.q\\n'");
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"GSETTINGS_BACKEND", "NO_AT_BRIDGE", "TESSAREL_PROBE"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+    ::setenv("GSETTINGS_BACKEND", "dconf", 1);
+    ::unsetenv("NO_AT_BRIDGE");
+    ::setenv("TESSAREL_PROBE", "a b=c", 1);
+    NativeFileDialogs dialogs(nullptr);
+    const std::optional<std::string> chosen = dialogs.choose(DialogKind::Open, save_dialog());
+    for (const Saved& s : saved) {
+        if (s.value)
+            ::setenv(s.name, s.value->c_str(), 1);
+        else
+            ::unsetenv(s.name);
+    }
+    EXPECT_EQ(chosen, "/tmp/x.q");
+    EXPECT_EQ(read("env"), "dconf|unset|a b=c|" + folder_.string());
 }
 
 TEST_F(FakeHelpers, CancelFailureAndEmptyAnswerChooseNothing) {
@@ -101,6 +132,19 @@ TEST_F(FakeHelpers, CloseAllEndsAnOpenDialog) {
     }
     ASSERT_EQ(chosen.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     EXPECT_EQ(chosen.get(), std::nullopt);
+}
+
+TEST_F(FakeHelpers, ErrorBoxesAreTheDesktopsDialog) {
+    add_helper("zenity", "for a in \"$@\"; do printf '%s|' \"$a\" >> \"${0%/*}/args\"; done");
+    show_error_message_box(nullptr, "Parser Error", "a <b> & c");
+    EXPECT_EQ(read("args"), "--error|--no-markup|--title=Parser Error|--text=a <b> & c|");
+}
+
+TEST_F(FakeHelpers, ErrorBoxFallsBackToKdialogWhenZenityCannotShowIt) {
+    add_helper("zenity", "exit 255");
+    add_helper("kdialog", "for a in \"$@\"; do printf '%s|' \"$a\" >> \"${0%/*}/args\"; done");
+    show_error_message_box(nullptr, "Save Error", "text");
+    EXPECT_EQ(read("args"), "--title|Save Error|--error|text|");
 }
 
 }  // namespace

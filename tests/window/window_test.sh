@@ -50,6 +50,12 @@ wait_until() {
 
 x() { timeout 10 "$@"; }
 
+# shot NAME: with TESSAREL_SHOTS set to a folder, the whole screen is kept there as NAME.png.
+shot() {
+  [ -n "${TESSAREL_SHOTS:-}" ] || return 0
+  mkdir -p "$TESSAREL_SHOTS" && x import -window root "$TESSAREL_SHOTS/$1.png"
+}
+
 start_display() {
   # Xvfb picks a free display number itself and reports it on the descriptor.
   exec 3> "$work/display"
@@ -71,9 +77,11 @@ display_ready() { x xwininfo -root >/dev/null 2>&1; }
 main_window() { x xdotool search --onlyvisible --name '^Tessarel$' 2>/dev/null | head -n 1; }
 has_main_window() { [ -n "$(main_window)" ]; }
 
-# start_program [ENV=VALUE...]: the program in the work folder, with extra environment.
+# start_program [ENV=VALUE...]: the program in the work folder, with extra environment. There is
+# no desktop session here: the dialogs it starts use GSettings' memory backend and no
+# accessibility bus, else they flood stderr with warnings and wait for the bus.
 start_program() {
-  (cd "$work" && exec env "$@" "$program" >"$work/out.log" 2>"$work/err.log") &
+  (cd "$work" && exec env GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "$@" "$program" >"$work/out.log" 2>"$work/err.log") &
   app_pid=$!
   wait_until 30 has_main_window || fail "no window titled Tessarel"
   win=$(main_window)
@@ -88,10 +96,10 @@ activate() {
 
 key() { x xdotool key --clearmodifiers "$@"; }
 
-# Clicks at a point of the main window (pixels from its inner top-left corner). xdotool moves the
-# pointer with a warp, which SDL's record of the pointer (kept from device motion) misses; a small
-# device motion afterwards brings it up to date.
-click() {
+# Moves the pointer to a point of the main window (pixels from its inner top-left corner). xdotool
+# moves the pointer with a warp, which SDL's record of the pointer (kept from device motion)
+# misses; a small device motion afterwards brings it up to date.
+point_at() {
   activate "$win"
   local origin
   origin=$(x xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
@@ -99,6 +107,10 @@ click() {
   sleep 0.05
   x xdotool mousemove_relative 1 0
   sleep 0.15
+}
+
+click() {
+  point_at "$@"
   x xdotool click 1
   sleep 0.3
 }
@@ -128,8 +140,24 @@ drag_x() {
 file_menu=(24 49)
 file_open=(40 95)
 file_save=(40 160)
+file_make_snapshot=(40 118)
+file_snapshots=(40 140)
+view_menu=(70 49)
+view_preview=(65 79)
+view_left=(65 104)
+view_right=(124 104)
+theme_switch=(1262 18)
+snapshot_delete=(368 140)
+guide_tab=(31 19)
 
-file_dialog() { x xdotool search --onlyvisible --class '^zenity$' 2>/dev/null | head -n 1; }
+# The message boxes are zenity windows too: a file dialog is a zenity window with another title.
+message_box_titles='^(Parser Error|Save Error|No File Dialog)$'
+file_dialog() {
+  local id
+  for id in $(x xdotool search --onlyvisible --class '^zenity$' 2>/dev/null); do
+    x xdotool getwindowname "$id" 2>/dev/null | grep -qE "$message_box_titles" || { echo "$id"; return; }
+  done
+}
 has_file_dialog() { [ -n "$(file_dialog)" ]; }
 no_file_dialog() { [ -z "$(file_dialog)" ]; }
 
@@ -291,6 +319,16 @@ scenario_parser_error() {
   printf 'These are notes, not a project.\n' > "$work/notes.txt"
   start_program
   open_file "$work/notes.txt"
+  wait_until 15 has_error_box "Parser Error" || fail "no box titled Parser Error"
+  if command -v zenity >/dev/null; then
+    # The desktop's box, not SDL's bare one: a zenity window, its text wrapped to a modest width.
+    local box box_width
+    box=$(error_box "Parser Error")
+    x xprop -id "$box" WM_CLASS | grep -q '"zenity"' || fail "the Parser Error box is not the desktop's dialog"
+    box_width=$(x xwininfo -id "$box" | awk '/Width:/ {print $2}')
+    [ "${box_width:-0}" -le 700 ] || fail "the Parser Error box is $box_width px wide: not wrapped"
+    shot parser_error_box
+  fi
   answer_error_box "Parser Error"
   still_running
   # Nothing changed: the project saved now is still the fresh one.
@@ -321,6 +359,64 @@ scenario_close_with_dialog() {
   wait_until 20 has_file_dialog || fail "the save dialog did not appear"
   close_program
   wait_until 10 no_file_dialog || fail "the dialog stayed on screen after the program ended"
+}
+
+# menu_crop NAME: the part of the window where the open "View" menu shows its lower rows.
+menu_crop() {
+  x import -window "$win" -crop 150x45+50+125 +repage "$work/menu-$1.png" || fail "no screenshot"
+}
+# same_picture A B: the two crops differ in no more than a few pixels.
+same_picture() {
+  local differ
+  differ=$(x compare -metric AE -fuzz 8% "$work/menu-$1.png" "$work/menu-$2.png" null: 2>&1)
+  [ "${differ%%.*}" -le 40 ] 2>/dev/null
+}
+
+scenario_view_menu() {
+  start_program
+  # The preview shown; its tick closes the menu.
+  click "${view_menu[@]}"
+  click "${view_preview[@]}"
+  sleep 0.5
+  click "${view_menu[@]}"
+  menu_crop open
+  # Changing sides moves the preview to the other side; the menu stays open.
+  click "${view_right[@]}"
+  sleep 0.5
+  menu_crop right
+  same_picture open right || fail "the View menu closed when Right was clicked with the preview shown"
+  click "${view_left[@]}"
+  sleep 0.5
+  menu_crop left
+  same_picture open left || fail "the View menu closed when Left was clicked with the preview shown"
+  shot dark_view_menu
+  activate "$win"
+  key Escape
+  sleep 0.5
+  menu_crop escape
+  ! same_picture open escape || fail "Escape left the View menu open"
+
+  # The light theme's menus, for a look (TESSAREL_SHOTS).
+  click "${theme_switch[@]}"
+  click "${view_menu[@]}"
+  shot light_view_menu
+  activate "$win"
+  key Escape
+  click "${file_menu[@]}"
+  click "${file_make_snapshot[@]}"
+  click "${file_make_snapshot[@]}"
+  click "${file_snapshots[@]}"
+  sleep 0.3
+  shot light_snapshots_menu
+  point_at "${snapshot_delete[@]}"
+  sleep 0.3
+  shot light_snapshot_delete_hovered
+  activate "$win"
+  key Escape
+  click "${guide_tab[@]}"
+  sleep 0.3
+  shot light_guide
+  close_program
 }
 
 scenario_typed_idea() {
@@ -444,6 +540,7 @@ case "$scenario" in
   open_save) scenario_open_save ;;
   legacy) scenario_legacy ;;
   parser_error) scenario_parser_error ;;
+  view_menu) scenario_view_menu ;;
   typed_idea) scenario_typed_idea ;;
   *) fail "unknown scenario" ;;
 esac
