@@ -1,10 +1,10 @@
 #include "app/snapshots.h"
 
 #include "app/active_edit.h"
+#include "ui/widgets.h"
 #include "ui/zoom.h"
 
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include <cstdio>
 #include <optional>
@@ -53,7 +53,7 @@ bool show_snapshot_row(EditorApp& app, std::size_t index) {
     }
     ImGui::SameLine();
     ImGui::SetNextItemWidth(pt(120.0f));
-    ImGui::InputText("##name", &app.snapshots[index].record);
+    text_field("name", app.snapshots[index].record, nullptr);
     ImGui::SameLine();
     if (ImGui::Button("⬆") && index + 1 < app.snapshots.size())
         std::swap(app.snapshots[index], app.snapshots[index + 1]);

@@ -11,7 +11,8 @@ namespace tessarel {
 
 namespace {
 
-constexpr float drag_speed = 0.25f;
+// A quarter unit per point of pointer movement; the toolkit counts pixels.
+constexpr float drag_speed = 0.25f / zoom_factor;
 
 // The toolkit clamps only what the user enters, so a value from a file is
 // pulled into range here, before the field shows it and after it is edited.

@@ -65,7 +65,8 @@ void show_duration_field(float& duration) {
     float high = longest_duration;
     duration = duration_in_range(duration);
     ImGui::SetNextItemWidth(pt(60.0f));
-    ImGui::DragScalar("##duration", ImGuiDataType_Float, &duration, 1.0f, &low, &high, "%g",
+    // One year per point of pointer movement; the toolkit counts pixels.
+    ImGui::DragScalar("##duration", ImGuiDataType_Float, &duration, 1.0f / zoom_factor, &low, &high, "%g",
                       ImGuiSliderFlags_AlwaysClamp);
     type_on_click();
     duration = duration_in_range(duration);

@@ -38,6 +38,7 @@ bool glyph_button(const char* glyph, bool framed) {
     int colours = 1;
     ImGui::PushStyleColor(ImGuiCol_Text, grey_160);
     if (!framed) {
+        ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
         ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0, 0, 0, 0));
         ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0, 0, 0, 0));
         ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0, 0, 0, 0));
@@ -45,6 +46,7 @@ bool glyph_button(const char* glyph, bool framed) {
     }
     const bool clicked = ImGui::Button(glyph);
     ImGui::PopStyleColor(colours);
+    if (!framed) ImGui::PopStyleVar();
     return clicked;
 }
 

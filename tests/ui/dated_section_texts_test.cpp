@@ -49,7 +49,7 @@ protected:
         const std::string whole = "\n" + text + "\n";
         const std::string plain = "\n" + driver.drawn_text("Sections");
         driver.hover(at, 1.0f);
-        const std::string hovered = "\n" + driver.drawn_text("Sections");
+        const std::string hovered = "\n" + driver.drawn_text("Sections") + "\n" + driver.drawn_text("##Tooltip");
         if (plain.find(whole) != std::string::npos) return ::testing::AssertionFailure() << "shown without hover";
         if (hovered.find(whole) == std::string::npos) return ::testing::AssertionFailure() << hovered.substr(0, 600);
         return ::testing::AssertionSuccess();
@@ -173,10 +173,10 @@ TEST_F(DatedSectionTexts, LongInfoTextsHaveTheirBytesParagraphsAndMarks) {
         const std::vector<const ItemRecord*> items = driver.find_all("ℹ", "Sections");
         ASSERT_GT(items.size(), c.n);
         driver.hover(items[c.n]->rect.GetCenter(), 1.0f);
-        const std::string shown = driver.drawn_text("Sections");
+        const std::string shown = driver.drawn_text("##Tooltip") + "\n";
         const std::size_t at = shown.find(std::string(c.first_paragraph) + "\n\n");
         ASSERT_NE(at, std::string::npos) << c.n;
-        // The paragraphs end where the window's own text goes on.
+        // The paragraphs end where the tooltip's text ends.
         std::size_t end = at;
         for (std::size_t p = 0; p < c.paragraphs; ++p) {
             end = shown.find(p + 1 < c.paragraphs ? "\n\n" : "\n", end);

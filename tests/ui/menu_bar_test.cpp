@@ -133,9 +133,8 @@ TEST_F(MenuBarTest, ShowMoreOpensTheAboutWindowAndClosesTheMenu) {
     for (int round = 0; round < 2; ++round) {
         open_menu("About");
         open_submenu("Version");
-        // Read from the menus only (their text is logged with the bar's): the about window, open
-        // in the second round, shows it too.
-        EXPECT_NE(driver.drawn_text(menu_panel_name).find("0.8.2"), std::string::npos);
+        // Read from the menus only: the about window, open in the second round, shows it too.
+        EXPECT_NE(driver.drawn_text("##Menu").find("0.8.2"), std::string::npos);
         ASSERT_TRUE(driver.click("Show More", "##Menu"));
         driver.run_frame();
         EXPECT_TRUE(editor().about_open);  // and stays open when chosen again

@@ -35,7 +35,6 @@ protected:
 };
 
 TEST_F(NoteEditReplaceTest, OpeningAFileLeavesItsNotesAsTheFileHasThem) {
-    GTEST_SKIP() << "needs the fix that ends the active edit when an opened file replaces the project";
     edit_first_note(" typed");
     editor().open_requested = true;
     ASSERT_TRUE(editor().loaded_tx.send(project_file_bytes(with_introduction("from the file"))));
