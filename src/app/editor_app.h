@@ -2,6 +2,7 @@
 
 #include "app/channel.h"
 #include "model/project.h"
+#include "ui/label_sizes.h"
 #include "ui/platform_services.h"
 
 #include <imgui.h>
@@ -22,7 +23,8 @@ struct EditorApp {
     bool preview_right = false;
     bool edit_section_titles = false;
     bool about_open = false;
-    bool open_requested = false;  // set by "Open…", never cleared
+    bool open_requested = false;     // set by "Open…", never cleared
+    LabelSizes preview_label_sizes;  // how the preview's notes were laid out, for the next frame
     // Failed saves come back here so that no save is lost silently.
     Sender<SaveFailure> save_failure_tx;
     Receiver<SaveFailure> save_failure_rx;

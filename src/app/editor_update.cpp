@@ -96,14 +96,14 @@ void resize_edge(float& width, bool at_right_edge, float min_width, float max_wi
     ImGui::SetCursorScreenPos(restore);
 }
 
-void preview_content(const EditorApp& app, const PlatformServices& services) {
+void preview_content(EditorApp& app, const PlatformServices& services) {
     ImGui::BeginChild("##preview_scroll");
     const float column = preview_column_width(ImGui::GetContentRegionAvail().x);
     const float offset = std::max(0.0f, (ImGui::GetContentRegionAvail().x - column) * 0.5f);
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + offset);
     ImGui::BeginChild("##preview_column", ImVec2(column, 0.0f), ImGuiChildFlags_AutoResizeY,
                       ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground);
-    preview_sections_by_index(app, services);
+    preview_sections_by_index(app, services, app.preview_label_sizes);
     ImGui::EndChild();
     ImGui::EndChild();
 }

@@ -62,11 +62,11 @@ void edit_budget(Budget& budget, SectionUi&, bool edit_section_titles, std::uint
         [&] { show_budget_body(budget, edit_section_titles, level); });
 }
 
-void preview_budget(const Budget& budget, const SectionUi&, std::uint64_t level) {
+void preview_budget(const Budget& budget, const SectionUi& ui, std::uint64_t level) {
     if (!budget.visible) return;
     preview_heading(display_title(budget.title, DEFAULT_BUDGET_TITLE));
     walk_index(budget.index_list, level, VarietyKind::BudgetPart, [&](const SegmentVariety& variety) {
-        if (const PartRow* row = part_row(variety)) preview_notes(budget.*(row->list));
+        if (const PartRow* row = part_row(variety)) preview_notes(budget.*(row->list), ui);
     });
 }
 

@@ -134,9 +134,11 @@ void edit_sections_by_index(EditorApp& app, const PlatformServices& services) {
     walk_sections(app.project, [&](VarietyKind kind) { edit_section(app.project, kind, ui, app.edit_section_titles); });
 }
 
-void preview_sections_by_index(const EditorApp& app, const PlatformServices& services) {
+void preview_sections_by_index(const EditorApp& app, const PlatformServices& services, LabelSizes& label_sizes) {
     if (!app.project.record.empty()) grey_label(app.project.record);
-    const SectionUi ui = section_ui(services);
+    start_label_frame(label_sizes);
+    SectionUi ui = section_ui(services);
+    ui.label_sizes = &label_sizes;
     walk_sections(app.project, [&](VarietyKind kind) { preview_section(app.project, kind, ui); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editor_app.h"
+#include "ui/label_sizes.h"
 #include "ui/platform_services.h"
 
 namespace tessarel {
@@ -10,6 +11,7 @@ void edit_sections_by_index(EditorApp& app, const PlatformServices& services);
 
 // The preview column: the snapshot name in grey, then the section previews
 // of the shown index entries.
-void preview_sections_by_index(const EditorApp& app, const PlatformServices& services);
+// label_sizes keeps the sizes of its notes between frames.
+void preview_sections_by_index(const EditorApp& app, const PlatformServices& services, LabelSizes& label_sizes);
 
 }  // namespace tessarel

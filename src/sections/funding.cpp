@@ -130,7 +130,7 @@ void preview_funding(const FundingOptions& funding, const SectionUi& ui) {
     preview_items(funding.programmes, [&](const Programme& programme) {
         space(14.0f);
         preview_item_title(programme.title);
-        preview_notes(programme.annotation);
+        preview_notes(programme.annotation, ui);
         space(10.0f);
         // Drawn also when empty: an empty line in the document.
         hyperlink(programme.hyperlink, programme.hyperlink, ui.services);

@@ -93,7 +93,7 @@ void preview_idea(const Idea& idea, const SectionUi& ui, std::uint64_t level) {
         if (part == IdeaPart::KeyReferences)
             preview_key_references(idea.key_references, ui);
         else if (const Notes* notes = idea_notes(idea, part))
-            preview_notes(*notes);
+            preview_notes(*notes, ui);
     });
 }
 

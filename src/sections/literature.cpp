@@ -44,7 +44,7 @@ void edit_literature(Literature& literature, SectionUi&, bool edit_section_title
 void preview_literature(const Literature& literature, const SectionUi& ui) {
     if (!literature.visible) return;
     preview_heading(display_title(literature.title, DEFAULT_LITERATURE_TITLE));
-    preview_notes(literature.notes);
+    preview_notes(literature.notes, ui);
     // One space for the list, whether or not any reference is ticked.
     if (!literature.references.empty()) space(10.0f);
     preview_items(literature.references, [&](const Reference& reference) { preview_reference(reference, ui); });

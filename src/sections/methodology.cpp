@@ -21,10 +21,10 @@ void edit_methodology(Methodology& methodology, SectionUi&, bool edit_section_ti
         [&] { show_methodology_body(methodology, edit_section_titles); });
 }
 
-void preview_methodology(const Methodology& methodology, const SectionUi&) {
+void preview_methodology(const Methodology& methodology, const SectionUi& ui) {
     if (!methodology.visible) return;
     preview_heading(display_title(methodology.title, DEFAULT_METHODOLOGY_TITLE));
-    preview_notes(methodology.notes);
+    preview_notes(methodology.notes, ui);
 }
 
 }  // namespace tessarel

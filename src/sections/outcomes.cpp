@@ -56,11 +56,11 @@ void edit_outcomes(Outcomes& outcomes, SectionUi&, bool edit_section_titles, std
         [&] { show_outcomes_body(outcomes, edit_section_titles, level); });
 }
 
-void preview_outcomes(const Outcomes& outcomes, const SectionUi&, std::uint64_t level) {
+void preview_outcomes(const Outcomes& outcomes, const SectionUi& ui, std::uint64_t level) {
     if (!outcomes.visible) return;
     preview_heading(display_title(outcomes.title, DEFAULT_OUTCOMES_TITLE));
     walk_index(outcomes.index_list, level, VarietyKind::OutcomesPart, [&](const SegmentVariety& variety) {
-        if (const PartRow* row = part_row(variety)) preview_notes(outcomes.*(row->list));
+        if (const PartRow* row = part_row(variety)) preview_notes(outcomes.*(row->list), ui);
     });
 }
 

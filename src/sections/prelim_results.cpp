@@ -34,10 +34,10 @@ void edit_prelim_results(PrelimResults& prelim_results, SectionUi&, bool edit_se
         [&] { show_prelim_results_body(prelim_results, edit_section_titles); });
 }
 
-void preview_prelim_results(const PrelimResults& prelim_results, const SectionUi&) {
+void preview_prelim_results(const PrelimResults& prelim_results, const SectionUi& ui) {
     if (!prelim_results.visible) return;
     preview_heading(display_title(prelim_results.title, DEFAULT_PRELIM_RESULTS_TITLE));
-    preview_notes(prelim_results.notes);
+    preview_notes(prelim_results.notes, ui);
 }
 
 }  // namespace tessarel

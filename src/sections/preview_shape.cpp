@@ -1,6 +1,7 @@
 #include "sections/preview_shape.h"
 
 #include "ui/fonts.h"
+#include "ui/label_sizes.h"
 #include "ui/widgets.h"
 
 namespace tessarel {
@@ -17,17 +18,28 @@ void preview_item_title(std::string_view title) {
     ImGui::PopStyleColor();
 }
 
-void preview_notes(const Notes& notes) {
+namespace {
+
+void note_label(const Note& note, const SectionUi& ui) {
+    if (ui.label_sizes)
+        wrapped_label(note.note, *ui.label_sizes);
+    else
+        label(note.note, true);
+}
+
+}  // namespace
+
+void preview_notes(const Notes& notes, const SectionUi& ui) {
     for (const Note& note : notes) {
         if (!note.visible) continue;
         space(10.0f);
-        label(note.note, true);
+        note_label(note, ui);
     }
 }
 
-void preview_notes_close(const Notes& notes) {
+void preview_notes_close(const Notes& notes, const SectionUi& ui) {
     for (const Note& note : notes)
-        if (note.visible) label(note.note, true);
+        if (note.visible) note_label(note, ui);
 }
 
 }  // namespace tessarel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/project.h"
+#include "sections/section_ui.h"
 
 #include <imgui.h>
 
@@ -16,10 +17,10 @@ namespace tessarel {
 void preview_heading(std::string_view display_title);
 
 // Each ticked note as a wrapping label after a 10-point space.
-void preview_notes(const Notes& notes);
+void preview_notes(const Notes& notes, const SectionUi& ui);
 
 // Each ticked note as a wrapping label, with no space before it.
-void preview_notes_close(const Notes& notes);
+void preview_notes_close(const Notes& notes, const SectionUi& ui);
 
 // An item's title in the preview: size 14, grey 0x60, also when empty.
 void preview_item_title(std::string_view title);

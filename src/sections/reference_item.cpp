@@ -35,7 +35,7 @@ void preview_reference(const Reference& reference, const SectionUi& ui) {
     space(10.0f);
     preview_item_title(reference.title);
     if (!reference.hyperlink.empty()) hyperlink(reference.hyperlink, reference.hyperlink, ui.services);
-    preview_notes_close(reference.source_details);
+    preview_notes_close(reference.source_details, ui);
 }
 
 }  // namespace tessarel

@@ -32,11 +32,11 @@ void edit_resources(Resources& resources, SectionUi&, bool edit_section_titles) 
         [&] { show_resources_body(resources, edit_section_titles); });
 }
 
-void preview_resources(const Resources& resources, const SectionUi&) {
+void preview_resources(const Resources& resources, const SectionUi& ui) {
     if (!resources.visible) return;
     preview_heading(display_title(resources.title, DEFAULT_RESOURCES_TITLE));
-    preview_notes(resources.existing);
-    preview_notes(resources.additional);
+    preview_notes(resources.existing, ui);
+    preview_notes(resources.additional, ui);
 }
 
 }  // namespace tessarel

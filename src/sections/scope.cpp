@@ -54,11 +54,11 @@ void edit_scope(Scope& scope, SectionUi&, bool edit_section_titles, std::uint64_
         [&] { show_scope_body(scope, edit_section_titles, level); });
 }
 
-void preview_scope(const Scope& scope, const SectionUi&, std::uint64_t level) {
+void preview_scope(const Scope& scope, const SectionUi& ui, std::uint64_t level) {
     if (!scope.visible) return;
     preview_heading(display_title(scope.title, DEFAULT_SCOPE_TITLE));
     walk_index(scope.index_list, level, VarietyKind::ScopePart, [&](const SegmentVariety& variety) {
-        if (const PartRow* row = part_row(variety)) preview_notes(scope.*(row->list));
+        if (const PartRow* row = part_row(variety)) preview_notes(scope.*(row->list), ui);
     });
 }
 

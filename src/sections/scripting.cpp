@@ -48,7 +48,7 @@ void edit_scripting(Scripting& scripting, SectionUi&, bool edit_section_titles) 
         [&] { show_scripting_body(scripting, edit_section_titles); });
 }
 
-void preview_scripting(const Scripting& scripting, const SectionUi&) {
+void preview_scripting(const Scripting& scripting, const SectionUi& ui) {
     if (!scripting.visible) return;
     preview_heading(display_title(scripting.title, DEFAULT_SCRIPTING_TITLE));
     for (const ChoiceTexts& option : choices) {
@@ -56,7 +56,7 @@ void preview_scripting(const Scripting& scripting, const SectionUi&) {
         space(10.0f);
         label(option.sentence, true);
     }
-    preview_notes(scripting.notes);
+    preview_notes(scripting.notes, ui);
 }
 
 }  // namespace tessarel

@@ -54,7 +54,7 @@ void preview_participant(const Participant& participant, const SectionUi& ui, st
     line(participant.country);
     line(participant.expertise);
     walk_index(participant.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
-        if (const Notes* notes = participant_list(participant, variety)) preview_notes(*notes);
+        if (const Notes* notes = participant_list(participant, variety)) preview_notes(*notes, ui);
     });
 }
 
@@ -141,7 +141,7 @@ void preview_team(const Team& team, const SectionUi& ui, std::uint64_t level) {
         const PartRow* row = part_row(variety);
         if (!row) return;
         if (row->list) {
-            preview_notes(team.*(row->list));
+            preview_notes(team.*(row->list), ui);
             return;
         }
         preview_items(team.participants,

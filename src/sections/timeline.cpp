@@ -123,7 +123,7 @@ void edit_timeline(Timeline& timeline, SectionUi& ui, bool edit_section_titles, 
         [&] { show_timeline_body(timeline, ui, edit_section_titles, level); });
 }
 
-void preview_timeline(const Timeline& timeline, const SectionUi&, std::uint64_t level) {
+void preview_timeline(const Timeline& timeline, const SectionUi& ui, std::uint64_t level) {
     if (!timeline.visible) return;
     preview_heading(display_title(timeline.title, DEFAULT_TIMELINE_TITLE));
     walk_index(timeline.index_list, level, VarietyKind::TimelinePart, [&](const SegmentVariety& variety) {
@@ -134,7 +134,7 @@ void preview_timeline(const Timeline& timeline, const SectionUi&, std::uint64_t 
                       duration_unit(timeline.duration));
                 break;
             case TimelinePart::Milestones:
-                preview_notes(timeline.milestones);
+                preview_notes(timeline.milestones, ui);
                 break;
             default:
                 break;

@@ -31,10 +31,10 @@ void edit_working_name(ProjectTitle& working_name, SectionUi&) {
         [&] { show_working_name_body(working_name); });
 }
 
-void preview_working_name(const ProjectTitle& working_name, const SectionUi&) {
+void preview_working_name(const ProjectTitle& working_name, const SectionUi& ui) {
     if (!working_name.visible) return;
     styled_label(working_name.title, FontRole::Heading, true);
-    preview_notes_close(working_name.notes);
+    preview_notes_close(working_name.notes, ui);
 }
 
 }  // namespace tessarel

@@ -169,7 +169,11 @@ bool text_field(const char* id, std::string& text, const char* hint, FieldWidth 
 }
 
 float multiline_field_height(std::string_view text, float min_rows, float min_height) {
-    const float lines = 1.0f + static_cast<float>(std::count(text.begin(), text.end(), '\n'));
+    float lines = 1.0f;
+    for (const char* at = text.data(); const void* found = std::memchr(at, '\n', text.data() + text.size() - at);) {
+        lines += 1.0f;
+        at = static_cast<const char*>(found) + 1;
+    }
     const float rows = std::max(lines, min_rows);
     const float height = rows * ImGui::GetTextLineHeight() + 2.0f * ImGui::GetStyle().FramePadding.y;
     return std::max(height, min_height);

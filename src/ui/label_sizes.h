@@ -1,0 +1,34 @@
+#pragma once
+
+#include <imgui.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+namespace tessarel {
+
+// Sizes of wrapped labels, kept between frames: a label out of view then
+// costs a comparison of its text instead of a layout, and the scroll height
+// stays exact because a size is reused only for the same text, width and font.
+struct LabelSizes {
+    struct Entry {
+        std::string text;
+        float wrap_width = 0.0f;
+        const ImFont* font = nullptr;
+        float font_size = 0.0f;
+        ImVec2 size;
+        std::uint64_t used = 0;
+    };
+    std::unordered_map<const std::string*, Entry> entries;  // by the text's owner
+    std::uint64_t frame = 0;
+};
+
+// Once per frame before the labels: forgets texts no longer shown.
+void start_label_frame(LabelSizes& sizes);
+
+// A plain label of text wrapping at the column's right edge, drawn only when
+// it shows; its size is remembered in sizes.
+void wrapped_label(const std::string& text, LabelSizes& sizes);
+
+}  // namespace tessarel
