@@ -4,6 +4,7 @@
 #include "sections/header_rows.h"
 #include "sections/index_walk.h"
 #include "sections/note_list.h"
+#include "sections/note_parts.h"
 #include "sections/preview_shape.h"
 #include "sections/section_block.h"
 #include "ui/widgets.h"
@@ -14,13 +15,8 @@ namespace tessarel {
 
 namespace {
 
-struct PartRow {
-    Notes Budget::*list;
-    void (*show_label)();
-};
-
 // By `BudgetPart` value.
-constexpr std::array<PartRow, BUDGET_PART_COUNT> parts{{
+constexpr std::array<NotePart<Budget>, BUDGET_PART_COUNT> parts{{
     {&Budget::facilities, show_facilities_label},
     {&Budget::materials, show_materials_label},
     {&Budget::miscellaneous, show_miscellaneous_label},
@@ -28,10 +24,6 @@ constexpr std::array<PartRow, BUDGET_PART_COUNT> parts{{
     {&Budget::personnel, show_personnel_label},
     {&Budget::workshops, show_workshops_label},
 }};
-
-const PartRow* part_row(const SegmentVariety& variety) {
-    return variety.part < parts.size() ? &parts[variety.part] : nullptr;
-}
 
 }  // namespace
 
@@ -45,13 +37,8 @@ void show_workshops_label() { label("Organization of meetings and workshops:"); 
 void show_budget_body(Budget& budget, bool edit_section_titles, std::uint64_t level) {
     if (edit_section_titles) show_rename_row(budget.title);
     walk_index(budget.index_list, level, VarietyKind::BudgetPart, [&](const SegmentVariety& variety) {
-        const PartRow* row = part_row(variety);
-        if (!row) return;
-        Notes& notes = budget.*(row->list);
-        space(10.0f);
-        row->show_label();
-        edit_note_list(notes);
-        add_note_button(notes, add_note_text_b);
+        if (const NotePart<Budget>* part = note_part(parts, variety.part))
+            edit_note_part(budget, *part, add_note_text_b);
     });
 }
 
@@ -66,7 +53,7 @@ void preview_budget(const Budget& budget, const SectionUi& ui, std::uint64_t lev
     if (!budget.visible) return;
     preview_heading(display_title(budget.title, DEFAULT_BUDGET_TITLE));
     walk_index(budget.index_list, level, VarietyKind::BudgetPart, [&](const SegmentVariety& variety) {
-        if (const PartRow* row = part_row(variety)) preview_notes(budget.*(row->list), ui);
+        if (const NotePart<Budget>* part = note_part(parts, variety.part)) preview_notes(budget.*(part->list), ui);
     });
 }
 

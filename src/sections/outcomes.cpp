@@ -4,6 +4,7 @@
 #include "sections/header_rows.h"
 #include "sections/index_walk.h"
 #include "sections/note_list.h"
+#include "sections/note_parts.h"
 #include "sections/preview_shape.h"
 #include "sections/section_block.h"
 #include "ui/widgets.h"
@@ -14,21 +15,12 @@ namespace tessarel {
 
 namespace {
 
-struct PartRow {
-    Notes Outcomes::*list;
-    void (*show_label)();
-};
-
 // By `OutcomesPart` value.
-constexpr std::array<PartRow, OUTCOMES_PART_COUNT> parts{{
+constexpr std::array<NotePart<Outcomes>, OUTCOMES_PART_COUNT> parts{{
     {&Outcomes::results, show_results_label},
     {&Outcomes::impact, show_impact_label},
     {&Outcomes::dissemination, show_dissemination_label},
 }};
-
-const PartRow* part_row(const SegmentVariety& variety) {
-    return variety.part < parts.size() ? &parts[variety.part] : nullptr;
-}
 
 }  // namespace
 
@@ -39,13 +31,8 @@ void show_dissemination_label() { label("How the project results will be dissemi
 void show_outcomes_body(Outcomes& outcomes, bool edit_section_titles, std::uint64_t level) {
     if (edit_section_titles) show_rename_row(outcomes.title);
     walk_index(outcomes.index_list, level, VarietyKind::OutcomesPart, [&](const SegmentVariety& variety) {
-        const PartRow* row = part_row(variety);
-        if (!row) return;
-        Notes& notes = outcomes.*(row->list);
-        space(10.0f);
-        row->show_label();
-        edit_note_list(notes);
-        add_note_button(notes, add_note_text_a);
+        if (const NotePart<Outcomes>* part = note_part(parts, variety.part))
+            edit_note_part(outcomes, *part, add_note_text_a);
     });
 }
 
@@ -60,7 +47,7 @@ void preview_outcomes(const Outcomes& outcomes, const SectionUi& ui, std::uint64
     if (!outcomes.visible) return;
     preview_heading(display_title(outcomes.title, DEFAULT_OUTCOMES_TITLE));
     walk_index(outcomes.index_list, level, VarietyKind::OutcomesPart, [&](const SegmentVariety& variety) {
-        if (const PartRow* row = part_row(variety)) preview_notes(outcomes.*(row->list), ui);
+        if (const NotePart<Outcomes>* part = note_part(parts, variety.part)) preview_notes(outcomes.*(part->list), ui);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "sections/index_walk.h"
 #include "sections/note_list.h"
+#include "sections/note_parts.h"
 #include "ui/widgets.h"
 
 #include <imgui.h>
@@ -12,13 +13,8 @@ namespace tessarel {
 
 namespace {
 
-struct PartRow {
-    Notes Participant::*list;
-    void (*show_label)();
-};
-
 // By `ParticipantPart` value.
-constexpr std::array<PartRow, PARTICIPANT_PART_COUNT> parts{{
+constexpr std::array<NotePart<Participant>, PARTICIPANT_PART_COUNT> parts{{
     {&Participant::budget, show_partner_budget_label},
     {&Participant::contribution, show_partner_contribution_label},
     {&Participant::cv, show_partner_cv_label},
@@ -26,9 +22,9 @@ constexpr std::array<PartRow, PARTICIPANT_PART_COUNT> parts{{
     {&Participant::team, show_partner_team_label},
 }};
 
-const PartRow* part_row(const SegmentVariety& variety) {
+const NotePart<Participant>* part_of(const SegmentVariety& variety) {
     if (variety.kind != VarietyKind::TeamPart || variety.team_part() != TeamPart::Participant) return nullptr;
-    return variety.participant_part < parts.size() ? &parts[variety.participant_part] : nullptr;
+    return note_part(parts, variety.participant_part);
 }
 
 void labelled(const char* text, const char* info) {
@@ -64,13 +60,13 @@ void show_partner_budget_label() {
 }
 
 const Notes* participant_list(const Participant& participant, const SegmentVariety& variety) {
-    const PartRow* row = part_row(variety);
-    return row ? &(participant.*(row->list)) : nullptr;
+    const NotePart<Participant>* part = part_of(variety);
+    return part ? &(participant.*(part->list)) : nullptr;
 }
 
 Notes* participant_list(Participant& participant, const SegmentVariety& variety) {
-    const PartRow* row = part_row(variety);
-    return row ? &(participant.*(row->list)) : nullptr;
+    const NotePart<Participant>* part = part_of(variety);
+    return part ? &(participant.*(part->list)) : nullptr;
 }
 
 void show_participant_body(Participant& participant, std::uint64_t level) {
@@ -80,13 +76,7 @@ void show_participant_body(Participant& participant, std::uint64_t level) {
     text_field("country", participant.country, "Country");
     text_field("expertise", participant.expertise, "Main expertise");
     walk_index(participant.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
-        const PartRow* row = part_row(variety);
-        if (!row) return;
-        Notes& notes = participant.*(row->list);
-        space(10.0f);
-        row->show_label();
-        edit_note_list(notes);
-        add_note_button(notes, add_note_text_b);
+        if (const NotePart<Participant>* part = part_of(variety)) edit_note_part(participant, *part, add_note_text_b);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "sections/header_rows.h"
 #include "sections/index_walk.h"
 #include "sections/note_list.h"
+#include "sections/note_parts.h"
 #include "sections/preview_shape.h"
 #include "sections/section_block.h"
 #include "ui/widgets.h"
@@ -14,36 +15,21 @@ namespace tessarel {
 
 namespace {
 
-struct PartRow {
-    Notes Scope::*list;
-    const char* label;
-};
-
 // By `ScopePart` value.
-constexpr std::array<PartRow, SCOPE_PART_COUNT> parts{{
-    {&Scope::activities, "Activities – general description of the planned work:"},
-    {&Scope::objectives, "Objectives:"},
-    {&Scope::partner_tasks, "Tasks for the partners as suggested by the participants:"},
-    {&Scope::tasks, "Tasks:"},
-    {&Scope::work_plan, "Work Plan:"},
+constexpr std::array<NotePart<Scope>, SCOPE_PART_COUNT> parts{{
+    {&Scope::activities, [] { label("Activities – general description of the planned work:"); }},
+    {&Scope::objectives, [] { label("Objectives:"); }},
+    {&Scope::partner_tasks, [] { label("Tasks for the partners as suggested by the participants:"); }},
+    {&Scope::tasks, [] { label("Tasks:"); }},
+    {&Scope::work_plan, [] { label("Work Plan:"); }},
 }};
-
-const PartRow* part_row(const SegmentVariety& variety) {
-    return variety.part < parts.size() ? &parts[variety.part] : nullptr;
-}
 
 }  // namespace
 
 void show_scope_body(Scope& scope, bool edit_section_titles, std::uint64_t level) {
     if (edit_section_titles) show_rename_row(scope.title);
     walk_index(scope.index_list, level, VarietyKind::ScopePart, [&](const SegmentVariety& variety) {
-        const PartRow* row = part_row(variety);
-        if (!row) return;
-        Notes& notes = scope.*(row->list);
-        space(10.0f);
-        label(row->label);
-        edit_note_list(notes);
-        add_note_button(notes, add_note_text_a);
+        if (const NotePart<Scope>* part = note_part(parts, variety.part)) edit_note_part(scope, *part, add_note_text_a);
     });
 }
 
@@ -58,7 +44,7 @@ void preview_scope(const Scope& scope, const SectionUi& ui, std::uint64_t level)
     if (!scope.visible) return;
     preview_heading(display_title(scope.title, DEFAULT_SCOPE_TITLE));
     walk_index(scope.index_list, level, VarietyKind::ScopePart, [&](const SegmentVariety& variety) {
-        if (const PartRow* row = part_row(variety)) preview_notes(scope.*(row->list), ui);
+        if (const NotePart<Scope>* part = note_part(parts, variety.part)) preview_notes(scope.*(part->list), ui);
     });
 }
 

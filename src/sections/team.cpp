@@ -5,6 +5,7 @@
 #include "sections/index_walk.h"
 #include "sections/item_list.h"
 #include "sections/note_list.h"
+#include "sections/note_parts.h"
 #include "sections/participant.h"
 #include "sections/preview_shape.h"
 #include "sections/section_block.h"
@@ -18,25 +19,14 @@ namespace tessarel {
 
 namespace {
 
-struct PartRow {
-    Notes Team::*list;  // null for the participants
-    void (*show_label)();
-};
-
-void no_label() {}
-
 // By `TeamPart` value; `Participant` (5) names nothing in the team's own list.
-constexpr std::array<PartRow, 5> parts{{
+constexpr std::array<NotePart<Team>, 5> parts{{
     {&Team::industrial_partners, show_industrial_partners_label},
-    {nullptr, no_label},
+    {nullptr, nullptr},  // the participants
     {&Team::project_leader, show_project_leader_label},
     {&Team::cooperation, show_cooperation_label},
     {&Team::project_team, show_project_team_label},
 }};
-
-const PartRow* part_row(const SegmentVariety& variety) {
-    return variety.part < parts.size() ? &parts[variety.part] : nullptr;
-}
 
 void show_participant_entry_row(Participant& participant, std::size_t i, ListRequests& requests) {
     show_participant_row(participant.name, participant.visible, i, requests);
@@ -111,19 +101,16 @@ void show_participant_row(std::string& name, bool& visible, std::size_t i, ListR
 void show_team_body(Team& team, bool edit_section_titles, std::uint64_t level) {
     if (edit_section_titles) show_rename_row(team.title);
     walk_index(team.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
-        const PartRow* row = part_row(variety);
-        if (!row) return;
-        space(10.0f);
-        if (!row->list) {
-            show_participants_label(team.participants);
-            edit_item_list(team.participants, "my_collapsing_header", show_participant_entry_row,
-                           [&](Participant& participant) { show_participant_body(participant, level); });
+        const NotePart<Team>* part = note_part(parts, variety.part);
+        if (!part) return;
+        if (part->list) {
+            edit_note_part(team, *part, add_note_text_b);
             return;
         }
-        Notes& notes = team.*(row->list);
-        row->show_label();
-        edit_note_list(notes);
-        add_note_button(notes, add_note_text_b);
+        space(10.0f);
+        show_participants_label(team.participants);
+        edit_item_list(team.participants, "my_collapsing_header", show_participant_entry_row,
+                       [&](Participant& participant) { show_participant_body(participant, level); });
     });
 }
 
@@ -138,10 +125,10 @@ void preview_team(const Team& team, const SectionUi& ui, std::uint64_t level) {
     if (!team.visible) return;
     preview_heading(display_title(team.title, DEFAULT_TEAM_TITLE));
     walk_index(team.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
-        const PartRow* row = part_row(variety);
-        if (!row) return;
-        if (row->list) {
-            preview_notes(team.*(row->list), ui);
+        const NotePart<Team>* part = note_part(parts, variety.part);
+        if (!part) return;
+        if (part->list) {
+            preview_notes(team.*(part->list), ui);
             return;
         }
         preview_items(team.participants,
