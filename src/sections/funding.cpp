@@ -39,9 +39,7 @@ constexpr const char* annotation_info =
 }  // namespace
 
 void show_funding_label() {
-    label("Short information about available funding programs, suitable Open Calls:");
-    ImGui::SameLine();
-    info_button(funding_label_info);
+    info_label("Short information about available funding programs, suitable Open Calls:", funding_label_info);
 }
 
 void show_programme_row(Programme& programme, std::size_t i, ListRequests& requests) {
@@ -57,22 +55,13 @@ void show_programme_row(Programme& programme, std::size_t i, ListRequests& reque
     delete_button(i, requests, "Click to delete this option entirely. \nALERT: You cannot undo this action!");
 }
 
-void show_annotation_label() {
-    label("Short annotation of the funding program:");
-    ImGui::SameLine();
-    info_button(annotation_info);
-}
+void show_annotation_label() { info_label("Short annotation of the funding program:", annotation_info); }
 
 void show_programme_link_field(std::string& hyperlink) {
     text_field("link", hyperlink, "https://example.org/open-call/guide-for-applicants", FieldWidth::Fill);
 }
 
-void show_deadline_label() {
-    ImGui::AlignTextToFramePadding();  // level with the fields in the next cell
-    label("Application deadline:");
-    ImGui::SameLine();
-    info_button("The date is in the Program guide");
-}
+void show_deadline_label() { info_label("Application deadline:", "The date is in the Program guide"); }
 
 void show_deadline_row(Date& deadline, const SectionUi& ui) {
     ImGui::TableNextRow();

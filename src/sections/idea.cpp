@@ -60,11 +60,9 @@ void show_notes_part(Notes& notes, IdeaPart part) {
 }  // namespace
 
 void show_main_idea_label() {
-    label("Main idea of the project, research hypothesis:");
-    ImGui::SameLine();
-    info_button(
-        "Briefly describe your vision of the project in clear and natural form.\n\nKeep it simple and "
-        "straightforward—this is your chance to convey what you're excited about!");
+    info_label("Main idea of the project, research hypothesis:",
+               "Briefly describe your vision of the project in clear and natural form.\n\nKeep it simple and "
+               "straightforward—this is your chance to convey what you're excited about!");
 }
 
 void show_idea_body(Idea& idea, SectionUi& ui, bool edit_section_titles, std::uint64_t level) {

@@ -13,9 +13,8 @@
 namespace tessarel {
 
 void show_key_references_label() {
-    label("Suggest a very short list of key references:");
-    ImGui::SameLine();
-    info_button(
+    info_label(
+        "Suggest a very short list of key references:",
         "Offer 2-3 key references.\n\nAdd sources by clicking on the '+' ('Add a reference') button in the section "
         "header.");
 }

@@ -114,11 +114,7 @@ void show_detail_row(Note& detail, std::size_t i, ListRequests& requests) {
     show_row(detail, i, requests, detail_texts, row_height(detail, i));
 }
 
-void show_source_details_label() {
-    label("Source details:");
-    ImGui::SameLine();
-    info_button("Provide details for the reference to this source");
-}
+void show_source_details_label() { info_label("Source details:", "Provide details for the reference to this source"); }
 
 void edit_note_list(Notes& notes) {
     ListRequests requests;

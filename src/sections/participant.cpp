@@ -27,36 +27,30 @@ const NotePart<Participant>* part_of(const SegmentVariety& variety) {
     return note_part(parts, variety.participant_part);
 }
 
-void labelled(const char* text, const char* info) {
-    label(text);
-    ImGui::SameLine();
-    info_button(info);
-}
-
 }  // namespace
 
 void show_partner_contribution_label() {
-    labelled("Partner's proposed contribution to the project:",
-             "Provide a short summary of the expected contribution from the participant and the tasks for the "
-             "participant's team");
+    info_label("Partner's proposed contribution to the project:",
+               "Provide a short summary of the expected contribution from the participant and the tasks for the "
+               "participant's team");
 }
 
 void show_partner_team_label() {
-    labelled("Partner's team:",
-             "Human resources – who, including PhD students, postdocs and students, will participate in the project? "
-             "How many people for each category?");
+    info_label("Partner's team:",
+               "Human resources – who, including PhD students, postdocs and students, will participate in the project? "
+               "How many people for each category?");
 }
 
 void show_partner_cv_label() { label("The short CV of the Participant (Partner's team leader):"); }
 
 void show_partner_resources_label() {
-    labelled("Partner's existing resources:", "Other resources – equipment, facilities, software, etc.");
+    info_label("Partner's existing resources:", "Other resources – equipment, facilities, software, etc.");
 }
 
 void show_partner_budget_label() {
-    labelled("Partner's budget requirements and estimates:",
-             "Some rough estimations of budget for the partner's team: stipends, equipment, computers, travel, "
-             "materials, publications, organization of meetings and workshops, etc.");
+    info_label("Partner's budget requirements and estimates:",
+               "Some rough estimations of budget for the partner's team: stipends, equipment, computers, travel, "
+               "materials, publications, organization of meetings and workshops, etc.");
 }
 
 const Notes* participant_list(const Participant& participant, const SegmentVariety& variety) {

@@ -12,11 +12,9 @@
 namespace tessarel {
 
 void show_prelim_results_label() {
-    label("Refer to some preliminary results which may make the project viable:");
-    ImGui::SameLine();
-    info_button(
-        "Describe preliminary results, e.g. published/unpublished works, unpublished finished/unfinished works, "
-        "preliminary calculations and estimations, etc.");
+    info_label("Refer to some preliminary results which may make the project viable:",
+               "Describe preliminary results, e.g. published/unpublished works, unpublished finished/unfinished works, "
+               "preliminary calculations and estimations, etc.");
 }
 
 void show_prelim_results_body(PrelimResults& prelim_results, bool edit_section_titles) {

@@ -55,15 +55,12 @@ void show_project_team_label() { label("Suggestion of the project team and possi
 void show_project_leader_label() { label("Suggestion of the project leader:"); }
 
 void show_industrial_partners_label() {
-    label("Possible industrial partners:");
-    ImGui::SameLine();
-    info_button("Possible industrial partners (if necessary)");
+    info_label("Possible industrial partners:", "Possible industrial partners (if necessary)");
 }
 
 void show_cooperation_label() {
-    label("Suggestion for cooperation with non-participants:");
-    ImGui::SameLine();
-    info_button(
+    info_label(
+        "Suggestion for cooperation with non-participants:",
         "Suggestion for cooperation with non-participants of the project who can support and cooperate but won’t "
         "participate in the project");
 }
@@ -75,9 +72,8 @@ Participant new_participant() {
 }
 
 void show_participants_label(std::vector<Participant>& participants) {
-    label("Full information about participants, institutions and their teams:");
-    ImGui::SameLine();
-    info_button(
+    info_label(
+        "Full information about participants, institutions and their teams:",
         "Suggest a list of project participants\nand mention the contribution expected from each participant.\n\nAdd "
         "participants by clicking on '+' ('Add a member') in the header.");
     ImGui::SameLine();

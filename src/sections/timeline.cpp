@@ -41,19 +41,15 @@ std::string duration_text(float duration) {
 const char* duration_unit(float duration) { return duration == 1.0f ? "year" : "years"; }
 
 void show_start_label() {
-    ImGui::AlignTextToFramePadding();  // level with the fields in the next cell
-    label("Proposed project start:");
-    ImGui::SameLine();
-    info_button(
+    info_label(
+        "Proposed project start:",
         "Take a moment to estimate when you and your partners could realistically begin. Not everyone needs to start "
         "on the same day, but the start date for some partners may be crucial for the project’s timeline.");
 }
 
 void show_duration_label() {
-    ImGui::AlignTextToFramePadding();  // level with the fields in the next cell
-    label("Proposed project duration:");
-    ImGui::SameLine();
-    info_button(
+    info_label(
+        "Proposed project duration:",
         "Enter the proposed project duration in years. If you're planning to involve PhD students, consider that their "
         "work typically spans over 2 years, so a minimum duration of 3 years might be ideal.");
 }

@@ -57,6 +57,13 @@ void info_button(const char* hover) {
     hover_text(hover);
 }
 
+void info_label(std::string_view text, const char* hover) {
+    ImGui::AlignTextToFramePadding();
+    label(text);
+    ImGui::SameLine();
+    info_button(hover);
+}
+
 void hover_text(const char* text) {
     if (!ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) return;
     request_glyphs(text);

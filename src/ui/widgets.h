@@ -37,6 +37,9 @@ bool glyph_button(const char* glyph, bool framed);
 // does nothing. Its identifier comes from the hover text.
 void info_button(const char* hover_text);
 
+// A label row with its "ℹ" button, the text level with the button's glyph.
+void info_label(std::string_view text, const char* hover_text);
+
 // Hover text for the last item.
 void hover_text(const char* text);
 
