@@ -14,8 +14,10 @@ add_library(imgui STATIC
   ${IMGUI_DIR}/misc/freetype/imgui_freetype.cpp
   ${IMGUI_DIR}/misc/cpp/imgui_stdlib.cpp)
 target_include_directories(imgui SYSTEM PUBLIC ${IMGUI_DIR} ${IMGUI_DIR}/misc/cpp ${IMGUI_DIR}/misc/freetype)
+# 32-bit vertex indices: a long project draws more than 65,536 vertices in one window.
 target_compile_definitions(imgui PUBLIC
-  IMGUI_USE_WCHAR32 IMGUI_ENABLE_FREETYPE IMGUI_ENABLE_TEST_ENGINE IMGUI_DISABLE_OBSOLETE_FUNCTIONS)
+  IMGUI_USE_WCHAR32 IMGUI_ENABLE_FREETYPE IMGUI_ENABLE_TEST_ENGINE IMGUI_DISABLE_OBSOLETE_FUNCTIONS
+  "ImDrawIdx=unsigned int")
 target_link_libraries(imgui PUBLIC Freetype::Freetype)
 
 find_package(SDL2 REQUIRED)

@@ -436,15 +436,18 @@ scenario_typed_idea() {
   click "${name_tick[@]}"
   click "${idea_tick[@]}"
   click "${preview_toggle[@]}"
-  sleep 0.5
-  x import -window "$win" -crop "$preview_area" "$work/preview.png" || fail "no screenshot"
-  # The heading and the note draw text in the panel; the emoji is its only colour.
-  local colours vivid
-  colours=$(x /usr/bin/convert "$work/preview.png" -format '%k' info:)
-  [ "${colours:-0}" -ge 16 ] || fail "the preview shows little or nothing ($colours colours)"
-  vivid=$(x /usr/bin/convert "$work/preview.png" -fx 'max(r, max(g, b)) - min(r, min(g, b))' -threshold 25% \
-    -format '%[fx:round(mean * w * h)]' info:)
-  [ "${vivid:-0}" -ge 20 ] || fail "no emoji in the preview ($vivid coloured pixels)"
+  # The heading and the note draw text in the panel; the emoji is its only colour. Its glyph joins
+  # the font atlas a frame or more after it is first drawn, later on a loaded machine.
+  colours=0 vivid=0
+  preview_shows_emoji() {
+    x import -window "$win" -crop "$preview_area" "$work/preview.png" || return 1
+    colours=$(x /usr/bin/convert "$work/preview.png" -format '%k' info:)
+    vivid=$(x /usr/bin/convert "$work/preview.png" -fx 'max(r, max(g, b)) - min(r, min(g, b))' -threshold 25% \
+      -format '%[fx:round(mean * w * h)]' info:)
+    [ "${colours:-0}" -ge 16 ] && [ "${vivid:-0}" -ge 20 ]
+  }
+  wait_until 15 preview_shows_emoji ||
+    fail "the preview lacks its text or the emoji ($colours colours, $vivid coloured pixels)"
   save_file "$work/typed.q"
   printf 'working name 1 %s\nidea 1 Idea\nintroduction 1 %s\n' "$name" "$note" > "$work/expected.txt"
   "$files_tool" texts "$work/typed.q" > "$work/texts.txt" || fail "the program's reader refuses the saved file"
