@@ -253,7 +253,13 @@ scenario_window() {
   [ "${colours:-0}" -ge 8 ] || fail "the window looks blank ($colours colours)"
 
   activate "$win"
-  key ctrl+F11
+  # Held as a person holds it: Ctrl down before F11 and up after it. A chord typed at once can reach
+  # the window before its Ctrl does.
+  x xdotool keydown --clearmodifiers ctrl
+  sleep 0.3
+  x xdotool key F11
+  sleep 0.3
+  x xdotool keyup ctrl
   sleep 1
   size_is 1280x768 || fail "ctrl+F11 changed the window to $(inner_size)"
   key F11
