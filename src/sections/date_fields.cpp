@@ -16,13 +16,18 @@ constexpr float drag_speed = 0.25f / zoom_factor;
 
 // The toolkit clamps only what the user enters, so a value from a file is
 // pulled into range here, before the field shows it and after it is edited.
+// The field edits a signed 64-bit copy: a minus typed into a month or a day
+// then stops at the low end instead of wrapping round to the high one.
 template <class T>
-void drag_whole(const char* id, ImGuiDataType type, T& value, T low, T high, const char* format, float width) {
-    value = std::clamp(value, low, high);
+void drag_whole(const char* id, T& value, T low, T high, float width) {
+    const std::int64_t lowest = low;
+    const std::int64_t highest = high;
+    std::int64_t shown = std::clamp<std::int64_t>(value, lowest, highest);
     ImGui::SetNextItemWidth(pt(width));
-    ImGui::DragScalar(id, type, &value, drag_speed, &low, &high, format, ImGuiSliderFlags_AlwaysClamp);
+    ImGui::DragScalar(id, ImGuiDataType_S64, &shown, drag_speed, &lowest, &highest, "%lld",
+                      ImGuiSliderFlags_AlwaysClamp);
     type_on_click();
-    value = std::clamp(value, low, high);
+    value = static_cast<T>(std::clamp(shown, lowest, highest));
 }
 
 }  // namespace
@@ -39,9 +44,9 @@ void type_on_click() {
 
 void show_date_fields(std::int32_t& year, std::uint32_t& month, std::uint32_t& day, bool exists,
                       std::uint32_t& day_bound) {
-    drag_whole<std::int32_t>("##year", ImGuiDataType_S32, year, first_year, last_year, "%d", 52.0f);
+    drag_whole<std::int32_t>("##year", year, first_year, last_year, 52.0f);
     ImGui::SameLine();
-    drag_whole<std::uint32_t>("##month", ImGuiDataType_U32, month, 1u, 12u, "%u", 36.0f);
+    drag_whole<std::uint32_t>("##month", month, 1u, 12u, 36.0f);
     // The month as just drawn, the existence as before this call.
     if (month == 2)
         day_bound = std::min(day_bound, exists ? 29u : 28u);
@@ -49,7 +54,7 @@ void show_date_fields(std::int32_t& year, std::uint32_t& month, std::uint32_t& d
         day_bound = std::min(day_bound, 30u);
     day_bound = std::max(day_bound, 1u);
     ImGui::SameLine();
-    drag_whole<std::uint32_t>("##day", ImGuiDataType_U32, day, 1u, day_bound, "%u", 36.0f);
+    drag_whole<std::uint32_t>("##day", day, 1u, day_bound, 36.0f);
 }
 
 std::optional<LocalMoment> day_moment(const TimeZone& zone, std::int32_t year, std::uint32_t month, std::uint32_t day) {
@@ -67,7 +72,10 @@ std::string date_text(const LocalMoment& moment) {
 bool begin_grid(const char* id) {
     // Without borders the toolkit puts a cell's padding on each side of a
     // column and above and below each row; rows read it as they begin.
+    // The first row's padding above and the last one's below are taken back,
+    // so that only the spaces between columns and rows remain.
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(pt(20.0f), pt(7.0f)));
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() - pt(7.0f));
     const bool shown = ImGui::BeginTable(id, 2, ImGuiTableFlags_SizingFixedFit);
     if (!shown) ImGui::PopStyleVar();
     return shown;
@@ -76,6 +84,7 @@ bool begin_grid(const char* id) {
 void end_grid() {
     ImGui::EndTable();
     ImGui::PopStyleVar();
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() - pt(7.0f));
 }
 
 }  // namespace tessarel

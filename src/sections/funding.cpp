@@ -79,8 +79,8 @@ void show_deadline_row(Date& deadline, const SectionUi& ui) {
     // No calendar date (a day past the month's end): the day before, as the
     // fields left the date, until they have pulled the day back.
     const std::uint32_t day_before = deadline.day > 0 ? deadline.day - 1 : 0;
-    const std::optional<LocalMoment> fallback = day_moment(ui.zone, deadline.year, deadline.month, day_before);
-    deadline.moment = fallback ? *fallback : ui.now;
+    const LocalMoments fallback = local_moments(ui.zone, deadline.year, deadline.month, day_before, 0, 1, 1);
+    deadline.moment = fallback.count == LocalMoments::Count::One ? fallback.first : ui.now;
 }
 
 void show_programme_body(Programme& programme, const SectionUi& ui) {

@@ -33,8 +33,9 @@ float duration_in_range(float duration) {
 }  // namespace
 
 std::string duration_text(float duration) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, duration);
+    // Positional, never scientific: 0.0001 reads "0.0001", 3 reads "3".
+    char text[128];
+    const auto result = std::to_chars(text, text + sizeof text, duration, std::chars_format::fixed);
     return std::string(text, result.ptr);
 }
 

@@ -123,9 +123,19 @@ TEST_F(DateFieldsTest, MonthChangedInTheSameCallSetsTheDayBound) {
 TEST_F(DateFieldsTest, AClickOpensTheFieldForTypingWithinItsRange) {
     set_both({2026, 5, 10});
     driver.run_frames(2);
-    const std::pair<const char*, Ymd> cases[] = {{"2031", {2031, 5, 10}}, {"2100", {2050, 5, 10}}};
-    for (const auto& [typed, expected] : cases) {
-        driver.click_at(start_field("##year")->rect.GetCenter());
+    struct Case {
+        const char* field;
+        const char* typed;
+        Ymd expected;
+    };
+    // A number past an end stops at that end, a negative one too.
+    const Case cases[] = {{"##year", "2031", {2031, 5, 10}},
+                          {"##year", "2100", {2050, 5, 10}},
+                          {"##month", "-5", {2050, 1, 10}},
+                          {"##day", "-1", {2050, 1, 1}},
+                          {"##day", "45", {2050, 1, 31}}};
+    for (const auto& [field, typed, expected] : cases) {
+        driver.click_at(start_field(field)->rect.GetCenter());
         driver.run_frame();
         driver.press_key(ImGuiKey_A, ImGuiMod_Ctrl);
         driver.type(typed);

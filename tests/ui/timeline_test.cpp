@@ -23,8 +23,8 @@ TEST(DurationText, ShortestTextThatReadsBackWithoutAPointForWholeNumbers) {
         const char* unit;
     };
     const Case cases[] = {
-        {0.0f, "0", "years"}, {1.0f, "1", "year"},    {2.5f, "2.5", "years"},
-        {3.0f, "3", "years"}, {10.0f, "10", "years"}, {0.1f, "0.1", "years"},
+        {0.0f, "0", "years"},   {1.0f, "1", "year"},    {2.5f, "2.5", "years"},       {3.0f, "3", "years"},
+        {10.0f, "10", "years"}, {0.1f, "0.1", "years"}, {0.0001f, "0.0001", "years"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(duration_text(c.duration), c.text) << c.duration;
