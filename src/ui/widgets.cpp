@@ -78,12 +78,18 @@ void hover_text(const char* text) {
 bool tick_box(bool& visible) { return ImGui::Checkbox("##tick", &visible); }
 
 bool toggle_label(const char* text, bool selected, FontRole role) {
-    ImGui::PushFont(font(role));
     request_glyphs(text);
-    const ImVec2 size = ImGui::CalcTextSize(text, nullptr, true);
-    // A fixed identifier: the text is the user's and changes while typed.
-    const std::string label = std::string(text) + "###toggle";
-    const bool clicked = ImGui::Selectable(label.c_str(), selected, ImGuiSelectableFlags_None, size);
+    ImGui::PushFont(font(role));
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    const ImGuiWindow* window = ImGui::GetCurrentWindow();
+    const ImVec2 size = ImGui::CalcTextSize(text, nullptr, false);
+    const ImVec2 at(window->DC.CursorPos.x, window->DC.CursorPos.y + window->DC.CurrLineTextBaseOffset);
+    // The text is the user's: it may hold "##" and changes while typed, so the
+    // selectable has an identity of its own and the text is drawn as it is.
+    const bool clicked =
+        ImGui::Selectable("##toggle", selected, ImGuiSelectableFlags_None, ImVec2(std::max(size.x, 1.0f), size.y));
+    IMGUI_TEST_ENGINE_ITEM_INFO(g.LastItemData.ID, text, g.LastItemData.StatusFlags);
+    if (ImGui::IsItemVisible()) ImGui::RenderText(at, text, nullptr, false);
     ImGui::PopFont();
     return clicked;
 }

@@ -69,6 +69,24 @@ TEST_F(SectionBlocksTest, EmptiedTitlesShowTheDefaultInHeaderAndPreviewAndStayEm
     }
 }
 
+// A title is the user's text, shown whole: "##" means nothing to the header.
+TEST_F(SectionBlocksTest, TitlesHoldingHashesShowWholeInTheHeader) {
+    const char* titles[] = {"C## and F## notes", "##", "100% ###done"};
+    for (const char* title : titles) {
+        project().idea.title = title;
+        driver.run_frames(2);
+        const std::vector<std::string> lines = text_lines(driver.drawn_text(central_panel_name));
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& line) { return line.find(title) != std::string::npos; }),
+                  lines.end())
+            << title;
+        // The toggle is as wide as the text, so the info button stays beside it.
+        const ItemRecord* toggle = driver.find(title, central_panel_name);
+        ASSERT_NE(toggle, nullptr) << title;
+        EXPECT_LT(toggle->rect.GetWidth(), 400.0f) << title;
+    }
+}
+
 TEST_F(SectionBlocksTest, RenameFieldEditsTheStoredTitleAndAnEmptiedOneFallsBack) {
     editor().edit_section_titles = true;
     show_preview();
