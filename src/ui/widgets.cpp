@@ -51,7 +51,8 @@ bool glyph_button(const char* glyph, bool framed) {
 }
 
 void info_button(const char* hover) {
-    ImGui::PushID(hover);
+    // By the text's address: hashing a long hover text in every frame costs more than the button.
+    ImGui::PushID(static_cast<const void*>(hover));
     glyph_button("ℹ", false);
     ImGui::PopID();
     hover_text(hover);

@@ -34,7 +34,8 @@ void styled_label(std::string_view text, FontRole role, bool wrap = false);
 bool glyph_button(const char* glyph, bool framed);
 
 // The "ℹ" button: grey, frameless, shows hover_text while hovered; a click
-// does nothing. Its identifier comes from the hover text.
+// does nothing. Its identifier comes from the hover text's address (give it
+// texts that live as long as the program, such as literals).
 void info_button(const char* hover_text);
 
 // A label row with its "ℹ" button, the text level with the button's glyph.
