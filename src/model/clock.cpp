@@ -1,74 +1,126 @@
 #include "model/clock.h"
 
+#include <absl/time/civil_time.h>
+#include <absl/time/time.h>
 #include <date/date.h>
-#include <date/tz.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <exception>
 
 namespace tessarel {
+
+struct TimeZone::Rules {
+    absl::TimeZone zone;
+    std::string name;
+};
 
 namespace {
 
 using std::chrono::seconds;
 
-const date::time_zone* find_zone(std::string_view name) {
-    try {
-        return date::locate_zone(name);
-    } catch (const std::exception&) {
-        return nullptr;
+constexpr std::string_view zone_dirs[] = {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/", "/usr/share/lib/zoneinfo/"};
+
+// A database name is a relative path of plain parts: no way out of the zone directory, and
+// none of the zone library's own prefixes ("file:", "libc:", "Fixed/UTC+hh:mm").
+bool is_database_name(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    std::size_t part_start = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || name[i] == '/') {
+            const std::string_view part = name.substr(part_start, i - part_start);
+            if (part.empty() || part == "." || part == "..") return false;
+            part_start = i + 1;
+            continue;
+        }
+        const char c = name[i];
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                           c == '-' || c == '+' || c == '.';
+        if (!plain) return false;
     }
+    return true;
 }
 
-// TZ may name a zone file by path, as the C library allows; a link such as /etc/localtime
-// is followed to the file it names.
-std::string zone_name_of(std::string_view tz) {
-    std::string name(tz);
-    if (!name.empty() && name.front() == '/') {
-        std::error_code ec;
-        const auto real = std::filesystem::canonical(name, ec);
-        if (!ec) name = real.string();
-    }
-    for (std::string_view prefix : {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/", "/usr/share/lib/zoneinfo/"}) {
-        if (std::string_view(name).substr(0, prefix.size()) == prefix) return name.substr(prefix.size());
-    }
-    return name;
+using RulesPtr = std::shared_ptr<const TimeZone::Rules>;
+
+// `source` is a database name or an absolute path of a zone file.
+std::optional<RulesPtr> load(const std::string& source, std::string name) {
+    absl::TimeZone zone;
+    if (!absl::LoadTimeZone(source, &zone)) return std::nullopt;
+    return std::make_shared<const TimeZone::Rules>(TimeZone::Rules{zone, std::move(name)});
 }
 
-seconds offset_at(const date::time_zone* zone, Instant instant) {
-    if (zone == nullptr) return seconds{0};
-    return zone->get_info(std::chrono::floor<seconds>(instant)).offset;
+std::optional<RulesPtr> load_named(std::string_view name) {
+    if (!is_database_name(name)) return std::nullopt;
+    const std::string text(name);
+    return load(text, text);
+}
+
+// TZ may name a zone file by path, as the C library allows; a link such as /etc/localtime is
+// followed to the file it names, and a file of the zone directory goes by its database name.
+std::optional<RulesPtr> load_tz(std::string_view tz) {
+    if (tz.front() != '/') return load_named(tz);
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(std::filesystem::path(tz), ec);
+    if (ec) return std::nullopt;
+    const std::string path = real.string();
+    for (std::string_view dir : zone_dirs) {
+        if (std::string_view(path).substr(0, dir.size()) == dir) {
+            if (auto rules = load_named(std::string_view(path).substr(dir.size()))) return rules;
+        }
+    }
+    // A zone file elsewhere (such as a copied /etc/localtime) is read as the C library reads it.
+    return load(path, path);
+}
+
+absl::Time to_absl(Instant instant) { return absl::FromUnixMicros(instant.time_since_epoch().count()); }
+
+Instant from_absl(absl::Time time) { return Instant{Microseconds{absl::ToUnixMicros(time)}}; }
+
+seconds offset_at(const TimeZone& zone, Instant instant) {
+    if (zone.rules() == nullptr) return seconds{0};
+    return seconds{zone.rules()->zone.At(to_absl(instant)).offset};
+}
+
+bool is_time_of_day(std::uint32_t hour, std::uint32_t minute, std::uint32_t second) {
+    return hour <= 23 && minute <= 59 && second <= 59;
+}
+
+absl::CivilSecond civil(std::int32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour,
+                        std::uint32_t minute, std::uint32_t second) {
+    return absl::CivilSecond(year, static_cast<int>(month), static_cast<int>(day), static_cast<int>(hour),
+                             static_cast<int>(minute), static_cast<int>(second));
+}
+
+// The moment at which the wall time `wall` is reached by the instant `time`.
+LocalMoment moment_at(absl::CivilSecond wall, absl::Time time) {
+    const seconds local_since_epoch{wall - absl::CivilSecond(1970, 1, 1, 0, 0, 0)};
+    const Instant instant = from_absl(time);
+    return LocalMoment{instant, local_since_epoch - std::chrono::floor<seconds>(instant.time_since_epoch())};
 }
 
 }  // namespace
 
 std::optional<TimeZone> TimeZone::named(std::string_view name) {
-    if (const date::time_zone* zone = find_zone(name)) return TimeZone(zone);
+    if (auto rules = load_named(name)) return TimeZone(std::move(*rules));
     return std::nullopt;
 }
 
 TimeZone TimeZone::machine() {
-    if (const char* tz = std::getenv("TZ")) {
-        std::string_view value = tz;
-        if (!value.empty() && value.front() == ':') value.remove_prefix(1);
-        const std::string name = zone_name_of(value);
-        // An empty TZ, or one the database does not know, means UTC to the C library as well
-        // (short of POSIX rule strings, which no tz database zone can stand for).
-        if (name.empty()) return TimeZone();
-        if (const date::time_zone* zone = find_zone(name)) return TimeZone(zone);
-        return TimeZone();
+    std::string_view tz = "/etc/localtime";
+    if (const char* value = std::getenv("TZ")) {
+        tz = value;
+        if (!tz.empty() && tz.front() == ':') tz.remove_prefix(1);
     }
-    try {
-        return TimeZone(date::current_zone());
-    } catch (const std::exception&) {
-        return TimeZone();
-    }
+    // An empty TZ, or one that names no zone, means UTC to the C library as well (short of POSIX
+    // rule strings, which no tz database zone can stand for).
+    if (tz.empty()) return TimeZone();
+    if (auto rules = load_tz(tz)) return TimeZone(std::move(*rules));
+    return TimeZone();
 }
 
 std::string TimeZone::name() const {
-    if (zone_ == nullptr) return "UTC";
-    return std::string(zone_->name());
+    if (rules_ == nullptr) return "UTC";
+    return rules_->name;
 }
 
 bool is_calendar_date(std::int32_t year, std::uint32_t month, std::uint32_t day) {
@@ -83,33 +135,25 @@ bool is_calendar_date(std::int32_t year, std::uint32_t month, std::uint32_t day)
 LocalMoments local_moments(const TimeZone& zone, std::int32_t year, std::uint32_t month, std::uint32_t day,
                            std::uint32_t hour, std::uint32_t minute, std::uint32_t second) {
     LocalMoments out;
-    if (!is_calendar_date(year, month, day) || hour > 23 || minute > 59 || second > 59) {
-        return out;
-    }
-    const date::local_days local_day{date::year{year} / date::month{month} / date::day{day}};
-    const date::local_seconds wall =
-        local_day + std::chrono::hours{hour} + std::chrono::minutes{minute} + seconds{second};
-    auto moment_with = [&](seconds offset) {
-        const auto utc = date::sys_seconds{wall.time_since_epoch()} - offset;
-        return LocalMoment{std::chrono::time_point_cast<Microseconds>(utc), offset};
-    };
-    if (zone.zone() == nullptr) {
+    if (!is_calendar_date(year, month, day) || !is_time_of_day(hour, minute, second)) return out;
+    const absl::CivilSecond wall = civil(year, month, day, hour, minute, second);
+    if (zone.rules() == nullptr) {
         out.count = LocalMoments::Count::One;
-        out.first = moment_with(seconds{0});
+        out.first = moment_at(wall, absl::FromCivil(wall, absl::UTCTimeZone()));
         return out;
     }
-    const date::local_info info = zone.zone()->get_info(wall);
-    switch (info.result) {
-        case date::local_info::unique:
+    const absl::TimeZone::TimeInfo info = zone.rules()->zone.At(wall);
+    switch (info.kind) {
+        case absl::TimeZone::TimeInfo::UNIQUE:
             out.count = LocalMoments::Count::One;
-            out.first = moment_with(info.first.offset);
+            out.first = moment_at(wall, info.pre);
             break;
-        case date::local_info::ambiguous:
+        case absl::TimeZone::TimeInfo::REPEATED:
             out.count = LocalMoments::Count::Two;
-            out.first = moment_with(info.first.offset);
-            out.second = moment_with(info.second.offset);
+            out.first = moment_at(wall, info.pre);
+            out.second = moment_at(wall, info.post);
             break;
-        default:
+        case absl::TimeZone::TimeInfo::SKIPPED:
             break;
     }
     return out;
@@ -120,23 +164,18 @@ std::optional<LocalMoment> earliest_moment_from(const TimeZone& zone, std::int32
                                                 std::uint32_t second) {
     const LocalMoments found = local_moments(zone, year, month, day, hour, minute, second);
     if (found.count != LocalMoments::Count::None) return found.first;
-    if (!is_calendar_date(year, month, day) || hour > 23 || minute > 59 || second > 59 || zone.zone() == nullptr) {
+    if (!is_calendar_date(year, month, day) || !is_time_of_day(hour, minute, second) || zone.rules() == nullptr) {
         return std::nullopt;
     }
-    const date::local_days local_day{date::year{year} / date::month{month} / date::day{day}};
-    const date::local_seconds wall =
-        local_day + std::chrono::hours{hour} + std::chrono::minutes{minute} + seconds{second};
-    const date::local_info info = zone.zone()->get_info(wall);
+    const absl::TimeZone::TimeInfo info = zone.rules()->zone.At(civil(year, month, day, hour, minute, second));
     // The gap ends where the later offset begins; that instant may already be on a later day.
-    const LocalMoment end = to_local(zone, std::chrono::time_point_cast<Microseconds>(info.second.begin));
+    const LocalMoment end = to_local(zone, from_absl(info.trans));
     const LocalDateTime fields = local_fields(end);
     if (fields.year != year || fields.month != month || fields.day != day) return std::nullopt;
     return end;
 }
 
-LocalMoment to_local(const TimeZone& zone, Instant instant) {
-    return LocalMoment{instant, offset_at(zone.zone(), instant)};
-}
+LocalMoment to_local(const TimeZone& zone, Instant instant) { return LocalMoment{instant, offset_at(zone, instant)}; }
 
 LocalMoment now_local(const TimeZone& zone) {
     const auto now = std::chrono::floor<Microseconds>(std::chrono::system_clock::now());

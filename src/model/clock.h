@@ -5,13 +5,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
-
-namespace date {
-class time_zone;
-}
 
 namespace tessarel {
 
@@ -41,7 +39,8 @@ struct LocalDateTime {
     friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };
 
-// A zone of the tz database, or UTC (which needs no database). Cheap to copy.
+// A zone of the tz database, or UTC (which needs no database). Cheap to copy. A zone applies
+// its rule for every year, also past the last transition its zone file lists.
 class TimeZone {
 public:
     TimeZone() = default;  // UTC
@@ -52,13 +51,15 @@ public:
     static TimeZone machine();
 
     std::string name() const;
-    const date::time_zone* zone() const { return zone_; }  // null for UTC
 
-    friend bool operator==(const TimeZone&, const TimeZone&) = default;
+    friend bool operator==(const TimeZone& a, const TimeZone& b) { return a.name() == b.name(); }
+
+    struct Rules;                                        // the loaded zone, private to the clock
+    const Rules* rules() const { return rules_.get(); }  // null for UTC
 
 private:
-    explicit TimeZone(const date::time_zone* zone) : zone_(zone) {}
-    const date::time_zone* zone_ = nullptr;
+    explicit TimeZone(std::shared_ptr<const Rules> rules) : rules_(std::move(rules)) {}
+    std::shared_ptr<const Rules> rules_;
 };
 
 // Whether year-month-day is a date of the calendar (leap years counted) whose year the

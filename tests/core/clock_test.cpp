@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace tessarel {
 namespace {
@@ -158,6 +165,21 @@ TEST_F(MachineZone, WithoutTzUsesTheSystemZone) {
     EXPECT_EQ(TimeZone::machine().name(), system);
 }
 
+// A zone file outside the zone directory, such as a copied /etc/localtime, is read as the C
+// library reads it, rules for later years included.
+TEST_F(MachineZone, ReadsAZoneFileNamedByPath) {
+    const std::string copy = ::testing::TempDir() + "clock_test_localtime";
+    std::filesystem::copy_file("/usr/share/zoneinfo/Europe/Berlin", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    setenv("TZ", copy.c_str(), 1);
+    const TimeZone machine = TimeZone::machine();
+    std::filesystem::remove(copy);
+    EXPECT_EQ(machine.name(), copy);
+    const LocalMoments summer = local_moments(machine, 2045, 7, 1, 0, 1, 1);
+    ASSERT_EQ(summer.count, LocalMoments::Count::One);
+    EXPECT_EQ(summer.first.offset, std::chrono::hours{2});
+}
+
 // A day whose 00:01:01 is skipped starts at the end of the gap; one whose 00:01:01 occurs twice
 // takes the earlier; a day skipped whole, or no calendar date, has none.
 TEST(Clock, EarliestMomentOfADayAtOrAfterATime) {
@@ -185,9 +207,154 @@ TEST(Clock, EarliestMomentOfADayAtOrAfterATime) {
     }
 }
 
+// The C library applies each zone's rule also past the last transition listed in its zone file;
+// it is the reference for every day of the years the date fields offer.
+class CLibraryZone {
+public:
+    explicit CLibraryZone(const char* name) {
+        if (const char* tz = std::getenv("TZ")) saved_ = tz;
+        setenv("TZ", name, 1);
+        tzset();
+    }
+    ~CLibraryZone() {
+        if (saved_) {
+            setenv("TZ", saved_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    CLibraryZone(const CLibraryZone&) = delete;
+    CLibraryZone& operator=(const CLibraryZone&) = delete;
+
+    long offset_at(std::time_t t) const {
+        std::tm out{};
+        localtime_r(&t, &out);
+        return out.tm_gmtoff;
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+struct DayFacts {
+    long offsets[2] = {0, 0};          // at 06:00 and 18:00 UTC
+    std::vector<long> moment_offsets;  // of the moments of 00:01:01 local time, earliest first
+};
+
+std::vector<DayFacts> c_library_days(const char* name, std::chrono::sys_days first, std::chrono::sys_days last) {
+    const CLibraryZone zone(name);
+    std::vector<DayFacts> days;
+    std::vector<long> offsets;  // every offset the zone takes in these years
+    for (auto day = first; day <= last; day += std::chrono::days{1}) {
+        const std::time_t midnight = day.time_since_epoch().count() * 86400;
+        DayFacts facts;
+        facts.offsets[0] = zone.offset_at(midnight + 6 * 3600);
+        facts.offsets[1] = zone.offset_at(midnight + 18 * 3600);
+        for (long offset : facts.offsets) {
+            if (std::find(offsets.begin(), offsets.end(), offset) == offsets.end()) offsets.push_back(offset);
+        }
+        days.push_back(facts);
+    }
+    // A wall time's moments are the instants wall - offset whose own offset is that offset.
+    std::sort(offsets.rbegin(), offsets.rend());  // larger offset, earlier instant
+    std::size_t i = 0;
+    for (auto day = first; day <= last; day += std::chrono::days{1}, ++i) {
+        const std::time_t wall = day.time_since_epoch().count() * 86400 + 61;
+        for (long offset : offsets) {
+            if (zone.offset_at(wall - offset) == offset) days[i].moment_offsets.push_back(offset);
+        }
+    }
+    return days;
+}
+
+std::vector<long> offsets_of(const LocalMoments& found) {
+    switch (found.count) {
+        case LocalMoments::Count::One:
+            return {static_cast<long>(found.first.offset.count())};
+        case LocalMoments::Count::Two:
+            return {static_cast<long>(found.first.offset.count()), static_cast<long>(found.second.offset.count())};
+        default:
+            return {};
+    }
+}
+
+TEST(Clock, EveryDayOf2024To2050AgreesWithTheCLibrary) {
+    using namespace std::chrono;
+    struct Case {
+        const char* zone;
+        int skipped;   // days whose 00:01:01 the clocks skip
+        int repeated;  // days whose 00:01:01 occurs twice
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", 0, 0},     {"Australia/Sydney", 0, 0},  {"America/Havana", 27, 27},
+        {"America/Santiago", 27, 0}, {"Atlantic/Azores", 27, 27}, {"Asia/Beirut", 27, 0},
+        {"Africa/Cairo", 27, 0},     {"America/New_York", 0, 0},  {"America/Asuncion", 1, 0},
+        {"Pacific/Auckland", 0, 0},  {"Asia/Tehran", 0, 0},       {"Europe/Chisinau", 0, 0},
+    };
+    const sys_days first = year{2024} / January / 1;
+    const sys_days last = year{2050} / December / 31;
+    for (const Case& c : cases) {
+        const TimeZone ours = zone(c.zone);
+        const std::vector<DayFacts> expected = c_library_days(c.zone, first, last);
+        int differences = 0;
+        std::ostringstream examples;
+        int skipped = 0;
+        int repeated = 0;
+        std::size_t i = 0;
+        for (auto day = first; day <= last; day += days{1}, ++i) {
+            const year_month_day ymd{day};
+            const Instant midnight{day.time_since_epoch()};
+            const long offsets[2] = {static_cast<long>(to_local(ours, midnight + hours{6}).offset.count()),
+                                     static_cast<long>(to_local(ours, midnight + hours{18}).offset.count())};
+            const LocalMoments found =
+                local_moments(ours, static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                              static_cast<unsigned>(ymd.day()), 0, 1, 1);
+            skipped += found.count == LocalMoments::Count::None;
+            repeated += found.count == LocalMoments::Count::Two;
+            const std::vector<long> moment_offsets = offsets_of(found);
+            bool instants_match = true;
+            for (const LocalMoment* m : {&found.first, &found.second}) {
+                if (m == &found.second && found.count != LocalMoments::Count::Two) break;
+                if (found.count == LocalMoments::Count::None) break;
+                instants_match &= m->instant == Instant{day.time_since_epoch() + seconds{61} - m->offset};
+            }
+            const DayFacts& e = expected[i];
+            if (offsets[0] != e.offsets[0] || offsets[1] != e.offsets[1] || moment_offsets != e.moment_offsets ||
+                !instants_match) {
+                if (++differences <= 3) {
+                    examples << "\n  " << static_cast<int>(ymd.year()) << "-" << static_cast<unsigned>(ymd.month())
+                             << "-" << static_cast<unsigned>(ymd.day()) << ": offsets " << offsets[0] << "/"
+                             << offsets[1] << " vs " << e.offsets[0] << "/" << e.offsets[1] << ", "
+                             << moment_offsets.size() << " moments vs " << e.moment_offsets.size();
+                }
+            }
+        }
+        EXPECT_EQ(differences, 0) << c.zone << examples.str();
+        EXPECT_EQ(skipped, c.skipped) << c.zone;
+        EXPECT_EQ(repeated, c.repeated) << c.zone;
+    }
+}
+
+// Only names of the database count: no paths, no way out of the zone directory, no files of
+// it that hold no zone, and none of the zone library's own name forms.
 TEST(Clock, UnknownZoneNameIsNotFound) {
-    EXPECT_FALSE(TimeZone::named("Not/AZone").has_value());
-    EXPECT_FALSE(TimeZone::named("CET-1CEST").has_value());
+    const char* names[] = {
+        "Not/AZone",
+        "CET-1CEST",
+        "",
+        "Europe",
+        "Europe/",
+        "zone.tab",
+        "/usr/share/zoneinfo/Europe/Berlin",
+        "../zoneinfo/Europe/Berlin",
+        "Europe/../Europe/Berlin",
+        "file:/usr/share/zoneinfo/Europe/Berlin",
+        "libc:Europe/Berlin",
+        "Fixed/UTC+01:00:00",
+    };
+    for (const char* name : names) EXPECT_FALSE(TimeZone::named(name).has_value()) << name;
+    EXPECT_EQ(TimeZone::named("Etc/GMT+5").value_or(TimeZone::utc()).name(), "Etc/GMT+5");
 }
 
 }  // namespace
