@@ -8,6 +8,9 @@ namespace tessarel {
 inline constexpr float preview_default_width = 200.0f;
 inline constexpr float preview_min_width = 96.0f;
 inline constexpr float preview_right_max_width = 600.0f;
+// What a side panel leaves the central panel, whatever the window's size: the
+// panel's own bounds give way to it in a narrow window.
+inline constexpr float editor_min_width = 200.0f;
 
 // Window names of the editor's panels (fixed, distinct identifiers).
 inline constexpr const char* menu_panel_name = "##editor_menu_panel";

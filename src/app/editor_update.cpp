@@ -78,19 +78,51 @@ float& panel_width(const char* name) {
     return *storage->GetFloatRef(ImGui::GetID((std::string(name) + "##width").c_str()), pt(preview_default_width));
 }
 
-// The strip along a panel's inner edge that resizes it by dragging.
-void resize_edge(float& width, bool at_right_edge, float min_width, float max_width) {
+// A side panel as this frame draws it.
+struct SidePanel {
+    const char* name = nullptr;
+    bool right = false;
+    float openness = 0.0f;
+    float low = 0.0f;  // width bounds in pixels, for the area at hand
+    float high = 0.0f;
+    float fitted = 0.0f;  // the panel's own width within the bounds
+    float shown = 0.0f;   // as far as it is open
+    float edge_x = 0.0f;  // the line between the panel and the central panel
+};
+
+SidePanel fit_side_panel(const EditorApp& app, Frame& frame, ImVec2 top_left, ImVec2 bottom_right) {
+    SidePanel panel;
+    panel.right = app.preview_right;
+    panel.name = panel.right ? preview_right_name : preview_left_name;
+    panel.openness = panel_openness(panel.name, app.show_preview, frame);
+    const float room = std::max(0.0f, bottom_right.x - top_left.x - pt(editor_min_width));
+    panel.high = panel.right ? std::min(pt(preview_right_max_width), room) : room;
+    panel.low = std::min(pt(preview_min_width), panel.high);
+    // The width the user gave is kept: a window made wider again gets it back.
+    panel.fitted = std::clamp(panel_width(panel.name), panel.low, panel.high);
+    panel.shown = panel.fitted * panel.openness;
+    panel.edge_x = panel.right ? bottom_right.x - panel.shown : top_left.x + panel.shown;
+    return panel;
+}
+
+// Pixels on each side of the line that resize a side panel by dragging, as
+// the toolkit's own window edges have.
+constexpr float grip_half_width = 4.0f;
+
+// The half of the resize grip that lies in the current window (the panel or
+// the central panel): together the halves are centred on the line.
+void resize_grip_half(const SidePanel& panel, float& width, bool in_panel) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
-    const float grip = std::max(4.0f, ImGui::GetStyle().WindowPadding.x);
-    const float x = at_right_edge ? window->Pos.x + window->Size.x - grip : window->Pos.x;
+    const bool grip_left_of_edge = in_panel != panel.right;
+    const float x = grip_left_of_edge ? panel.edge_x - grip_half_width : panel.edge_x;
     const ImVec2 restore = ImGui::GetCursorScreenPos();
     ImGui::PushClipRect(window->Pos, ImVec2(window->Pos.x + window->Size.x, window->Pos.y + window->Size.y), false);
     ImGui::SetCursorScreenPos(ImVec2(x, window->Pos.y));
-    ImGui::InvisibleButton("##resize", ImVec2(grip, window->Size.y));
+    ImGui::InvisibleButton(in_panel ? "##resize" : "##resize_preview", ImVec2(grip_half_width, window->Size.y));
     if (ImGui::IsItemHovered() || ImGui::IsItemActive()) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
     if (ImGui::IsItemActive()) {
         const float delta = ImGui::GetIO().MouseDelta.x;
-        width = std::clamp(width + (at_right_edge ? delta : -delta), min_width, max_width);
+        width = std::clamp(panel.fitted + (panel.right ? -delta : delta), panel.low, panel.high);
     }
     ImGui::PopClipRect();
     ImGui::SetCursorScreenPos(restore);
@@ -108,33 +140,22 @@ void preview_content(EditorApp& app, const PlatformServices& services) {
     ImGui::EndChild();
 }
 
-// The preview side panel; returns the width it takes from the area.
-float preview_panel(EditorApp& app, const PlatformServices& services, Frame& frame, ImVec2 top_left,
-                    ImVec2 bottom_right) {
-    const bool right = app.preview_right;
-    const char* name = right ? preview_right_name : preview_left_name;
-    const float openness = panel_openness(name, app.show_preview, frame);
-    if (openness <= 0.0f) return 0.0f;
-
-    const float area_width = bottom_right.x - top_left.x;
-    const float max_width = right ? pt(preview_right_max_width) : std::max(pt(preview_min_width), area_width);
-    float& width = panel_width(name);
-    width = std::clamp(width, pt(preview_min_width), max_width);
-    const float shown = width * openness;
-    const float x = right ? bottom_right.x - shown : top_left.x;
-
+// The preview side panel, as fitted.
+void preview_panel(EditorApp& app, const PlatformServices& services, const SidePanel& panel, float& width,
+                   ImVec2 top_left, ImVec2 bottom_right) {
+    if (panel.shown <= 0.0f) return;
+    const float x = panel.right ? panel.edge_x : top_left.x;
     ImGui::SetNextWindowPos(ImVec2(x, top_left.y));
-    ImGui::SetNextWindowSize(ImVec2(shown, bottom_right.y - top_left.y));
+    ImGui::SetNextWindowSize(ImVec2(panel.shown, bottom_right.y - top_left.y));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, ImVec2(1.0f, 1.0f));  // while sliding in or out
-    ImGui::Begin(name, nullptr, panel_flags | ImGuiWindowFlags_NoScrollbar);
+    ImGui::Begin(panel.name, nullptr, panel_flags | ImGuiWindowFlags_NoScrollbar);
     ImGui::PopStyleVar(2);
-    if (openness >= 1.0f) {
-        resize_edge(width, !right, pt(preview_min_width), max_width);
+    if (panel.openness >= 1.0f) {
+        resize_grip_half(panel, width, true);
         preview_content(app, services);
     }
     ImGui::End();
-    return shown;
 }
 
 void editor_content(EditorApp& app, const PlatformServices& services) {
@@ -171,19 +192,22 @@ void editor_update(EditorApp& app, const PlatformServices& services, Frame& fram
     const float menu_height = menu_panel(app, services, area_min, area_max);
     const ImVec2 below(area_min.x, area_min.y + menu_height);
 
-    const float preview_width = preview_panel(app, services, frame, below, area_max);
+    const SidePanel panel = fit_side_panel(app, frame, below, area_max);
+    float& width = panel_width(panel.name);
+    preview_panel(app, services, panel, width, below, area_max);
     ImVec2 central_min = below;
     ImVec2 central_max = area_max;
-    if (app.preview_right)
-        central_max.x -= preview_width;
+    if (panel.right)
+        central_max.x -= panel.shown;
     else
-        central_min.x += preview_width;
+        central_min.x += panel.shown;
 
     ImGui::SetNextWindowPos(central_min);
     ImGui::SetNextWindowSize(ImVec2(std::max(1.0f, central_max.x - central_min.x), central_max.y - central_min.y));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
     ImGui::Begin(central_panel_name, nullptr, panel_flags | ImGuiWindowFlags_NoScrollbar);
     ImGui::PopStyleVar();
+    if (panel.openness >= 1.0f && panel.shown > 0.0f) resize_grip_half(panel, width, false);
     editor_content(app, services);
     ImGui::End();
 

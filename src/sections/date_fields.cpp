@@ -1,5 +1,6 @@
 #include "sections/date_fields.h"
 
+#include "ui/widgets.h"
 #include "ui/zoom.h"
 
 #include <imgui.h>
@@ -32,16 +33,6 @@ void drag_whole(const char* id, T& value, T low, T high, float width) {
 
 }  // namespace
 
-void type_on_click() {
-    // The toolkit types into a drag value only on a double or Ctrl click; a
-    // click released where it was pressed asks for the text input as well.
-    const ImGuiIO& io = ImGui::GetIO();
-    const float threshold = io.MouseDragThreshold;
-    if (ImGui::IsItemDeactivated() && ImGui::IsMouseReleased(ImGuiMouseButton_Left) &&
-        io.MouseDragMaxDistanceSqr[ImGuiMouseButton_Left] < threshold * threshold)
-        ImGui::SetKeyboardFocusHere(-1);
-}
-
 void show_date_fields(std::int32_t& year, std::uint32_t& month, std::uint32_t& day, bool exists,
                       std::uint32_t& day_bound) {
     drag_whole<std::int32_t>("##year", year, first_year, last_year, 52.0f);
@@ -67,24 +58,6 @@ std::string date_text(const LocalMoment& moment) {
     std::snprintf(text, sizeof text, "%d-%02u-%02u", static_cast<int>(local.year), static_cast<unsigned>(local.month),
                   static_cast<unsigned>(local.day));
     return text;
-}
-
-bool begin_grid(const char* id) {
-    // Without borders the toolkit puts a cell's padding on each side of a
-    // column and above and below each row; rows read it as they begin.
-    // The first row's padding above and the last one's below are taken back,
-    // so that only the spaces between columns and rows remain.
-    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(pt(20.0f), pt(7.0f)));
-    ImGui::SetCursorPosY(ImGui::GetCursorPosY() - pt(7.0f));
-    const bool shown = ImGui::BeginTable(id, 2, ImGuiTableFlags_SizingFixedFit);
-    if (!shown) ImGui::PopStyleVar();
-    return shown;
-}
-
-void end_grid() {
-    ImGui::EndTable();
-    ImGui::PopStyleVar();
-    ImGui::SetCursorPosY(ImGui::GetCursorPosY() - pt(7.0f));
 }
 
 }  // namespace tessarel

@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-// The year, month and day fields of a date, the lookup of a stored date's
-// moment, and the grid both dated editors draw them in.
+// The year, month and day fields of a date and the moment of a stored date.
 namespace tessarel {
 
 inline constexpr std::int32_t first_year = 2024;
@@ -21,22 +20,13 @@ inline constexpr std::int32_t last_year = 2050;
 void show_date_fields(std::int32_t& year, std::uint32_t& month, std::uint32_t& day, bool exists,
                       std::uint32_t& day_bound);
 
-// After a drag value: a plain click (released without moving) opens the
-// field for typing a number.
-void type_on_click();
-
 // The moment of a stored date: the earliest local instant of that day at or
 // after 00:01:01. A day whose 00:01:01 is skipped or repeated by a clock
 // change still has one, so the date the user chose is the date shown. Empty
-// for no calendar date.
+// for no calendar date. The one rule for every dated field's moment.
 std::optional<LocalMoment> day_moment(const TimeZone& zone, std::int32_t year, std::uint32_t month, std::uint32_t day);
 
 // The local calendar date of a moment as year-MM-DD.
 std::string date_text(const LocalMoment& moment);
-
-// A grid of two columns, 40 points between them and 14 between rows, under
-// a fixed identifier. Call end_grid() only when begin_grid() returned true.
-bool begin_grid(const char* id);
-void end_grid();
 
 }  // namespace tessarel

@@ -64,12 +64,11 @@ void show_programme_link_field(std::string& hyperlink) {
 void show_deadline_label() { info_label("Application deadline:", "The date is in the Program guide"); }
 
 void show_deadline_row(Date& deadline, const SectionUi& ui) {
-    ImGui::TableNextRow();
-    ImGui::TableNextColumn();
+    grid_row();
     show_deadline_label();
     // Looked up before the fields: an edit reaches the moment a frame later.
     const std::optional<LocalMoment> before = day_moment(ui.zone, deadline.year, deadline.month, deadline.day);
-    ImGui::TableNextColumn();
+    grid_second_cell();
     std::uint32_t day_bound = 31;
     show_date_fields(deadline.year, deadline.month, deadline.day, before.has_value(), day_bound);
     if (before) {
@@ -79,8 +78,8 @@ void show_deadline_row(Date& deadline, const SectionUi& ui) {
     // No calendar date (a day past the month's end): the day before, as the
     // fields left the date, until they have pulled the day back.
     const std::uint32_t day_before = deadline.day > 0 ? deadline.day - 1 : 0;
-    const LocalMoments fallback = local_moments(ui.zone, deadline.year, deadline.month, day_before, 0, 1, 1);
-    deadline.moment = fallback.count == LocalMoments::Count::One ? fallback.first : ui.now;
+    const std::optional<LocalMoment> fallback = day_moment(ui.zone, deadline.year, deadline.month, day_before);
+    deadline.moment = fallback ? *fallback : ui.now;
 }
 
 void show_programme_body(Programme& programme, const SectionUi& ui) {

@@ -24,10 +24,10 @@ constexpr float shortest_duration = 0.0f;
 constexpr float longest_duration = 10.0f;
 
 // A file may hold any float: NaN counts as no duration, the rest is pulled
-// into range.
+// into range, and minus zero is zero.
 float duration_in_range(float duration) {
     if (std::isnan(duration)) return shortest_duration;
-    return std::clamp(duration, shortest_duration, longest_duration);
+    return std::clamp(duration, shortest_duration, longest_duration) + 0.0f;
 }
 
 }  // namespace
@@ -58,35 +58,28 @@ void show_duration_label() {
 void show_milestones_label() { label("Milestones:"); }
 
 void show_duration_field(float& duration) {
-    float low = shortest_duration;
-    float high = longest_duration;
     duration = duration_in_range(duration);
-    ImGui::SetNextItemWidth(pt(60.0f));
-    // One year per point of pointer movement; the toolkit counts pixels.
-    ImGui::DragScalar("##duration", ImGuiDataType_Float, &duration, 1.0f / zoom_factor, &low, &high, "%g",
-                      ImGuiSliderFlags_AlwaysClamp);
-    type_on_click();
+    // One year per point of pointer movement, shown as the preview shows it.
+    drag_decimal("duration", duration, shortest_duration, longest_duration, 1.0f, duration_text(duration), 60.0f);
     duration = duration_in_range(duration);
     ImGui::SameLine();
     label(duration_unit(duration));
 }
 
 void show_timeline_schedule(Date& start, float& duration, const SectionUi& ui) {
-    ImGui::TableNextRow();
-    ImGui::TableNextColumn();
+    grid_row();
     show_start_label();
     const bool exists = day_moment(ui.zone, start.year, start.month, start.day).has_value();
-    ImGui::TableNextColumn();
+    grid_second_cell();
     std::uint32_t day_bound = 31;
     show_date_fields(start.year, start.month, start.day, exists, day_bound);
     // From the date as the fields left it, in every frame the grid is drawn.
     const std::optional<LocalMoment> moment = day_moment(ui.zone, start.year, start.month, start.day);
     start.moment = moment ? *moment : ui.now;
 
-    ImGui::TableNextRow();
-    ImGui::TableNextColumn();
+    grid_row();
     show_duration_label();
-    ImGui::TableNextColumn();
+    grid_second_cell();
     show_duration_field(duration);
 }
 

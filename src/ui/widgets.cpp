@@ -6,6 +6,8 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace tessarel {
@@ -122,10 +124,42 @@ bool is_web_address(std::string_view url) {
                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Letters, digits, dots and hyphens, with a dot, and no empty label.
+bool is_host_name(std::string_view host) {
+    if (host.empty() || host.front() == '.' || host.back() == '.' || host.find("..") != std::string_view::npos)
+        return false;
+    const bool allowed = std::all_of(host.begin(), host.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    });
+    return allowed && host.find('.') != std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> link_target(std::string_view url) {
+    while (!url.empty() && is_blank(url.front())) url.remove_prefix(1);
+    while (!url.empty() && is_blank(url.back())) url.remove_suffix(1);
+    if (is_web_address(url)) return std::string(url);
+    if (!is_host_name(url.substr(0, url.find('/')))) return std::nullopt;
+    std::string address = "https://" + std::string(url);
+    if (!is_web_address(address)) return std::nullopt;
+    return address;
+}
+
 bool hyperlink(std::string_view text, const std::string& url, const PlatformServices& services) {
+    const std::optional<std::string> target = link_target(url);
+    // Nothing the program would open looks as if it could be clicked.
+    if (!target) {
+        label(text);
+        return false;
+    }
     const std::string shown(text);
     request_glyphs(shown);
-    request_glyphs(url);
+    request_glyphs(*target);
     const ImVec2 size = ImGui::CalcTextSize(shown.c_str());
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::PushID(url.c_str());
@@ -141,9 +175,9 @@ bool hyperlink(std::string_view text, const std::string& url, const PlatformServ
         ImGui::GetWindowDrawList()->AddLine(ImVec2(at.x, at.y + size.y), ImVec2(at.x + size.x, at.y + size.y),
                                             ImGui::GetColorU32(colour), 1.0f);
         ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-        if (ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", url.c_str());
+        if (ImGui::IsItemHovered(ImGuiHoveredFlags_ForTooltip)) ImGui::SetTooltip("%s", target->c_str());
     }
-    if (clicked && is_web_address(url) && services.open_url) services.open_url(url);
+    if (clicked && services.open_url) services.open_url(*target);
     return clicked;
 }
 
@@ -203,6 +237,102 @@ bool radio_button(const char* text, bool selected) { return ImGui::RadioButton(t
 
 bool row_in_view(float height) {
     return ImGui::IsRectVisible(ImVec2(std::max(1.0f, ImGui::GetContentRegionAvail().x), height));
+}
+
+void type_on_click() {
+    // The toolkit types into a drag value only on a double or Ctrl click. A
+    // press that moved the value is a drag, however short it was.
+    const ImGuiIO& io = ImGui::GetIO();
+    const float threshold = io.MouseDragThreshold;
+    if (ImGui::IsItemDeactivated() && !ImGui::IsItemDeactivatedAfterEdit() &&
+        ImGui::IsMouseReleased(ImGuiMouseButton_Left) &&
+        io.MouseDragMaxDistanceSqr[ImGuiMouseButton_Left] < threshold * threshold)
+        ImGui::SetKeyboardFocusHere(-1);
+}
+
+std::optional<double> typed_number(std::string_view text) {
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    std::string number(text);
+    std::replace(number.begin(), number.end(), ',', '.');
+    const char* first = number.data();
+    const char* last = number.data() + number.size();
+    if (first != last && *first == '+') ++first;
+    double value = 0.0;
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec != std::errc() || std::isnan(value)) return std::nullopt;
+    return value + 0.0;  // -0 + 0 is +0
+}
+
+bool drag_decimal(const char* id, float& value, float low, float high, float speed, std::string_view shown,
+                  float width) {
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (window->SkipItems) return false;
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const std::string label = std::string("##") + id;
+    const ImGuiID item = window->GetID(label.c_str());
+    ImGui::SetNextItemWidth(pt(width));
+    const bool typing = ImGui::TempInputIsActive(item) ||
+                        (g.NavActivateId == item && (g.NavActivateFlags & ImGuiActivateFlags_PreferInput));
+    if (!typing) {
+        // As many decimals as the shown text has, so that the toolkit shows
+        // that text, and opens typing with it on a double or Ctrl click.
+        const std::size_t point = shown.find('.');
+        const std::size_t decimals = point == std::string_view::npos ? 0 : shown.size() - point - 1;
+        const std::string format = "%." + std::to_string(decimals) + "f";
+        const bool changed =
+            ImGui::DragScalar(label.c_str(), ImGuiDataType_Float, &value, speed / zoom_factor, &low, &high,
+                              format.c_str(), ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoRoundToFormat);
+        type_on_click();
+        return changed;
+    }
+    // Typing: the drag value's frame holds a text field with the shown text,
+    // as the toolkit's own typing does, but read with a decimal comma.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ImVec2 at = window->DC.CursorPos;
+    const ImRect frame(at, ImVec2(at.x + ImGui::CalcItemWidth(), at.y + g.FontSize + style.FramePadding.y * 2.0f));
+    ImGui::ItemSize(frame, style.FramePadding.y);
+    if (!ImGui::ItemAdd(frame, item, &frame, ImGuiItemFlags_Inputable)) return false;
+    char text[64] = {};
+    shown.copy(text, std::min(shown.size(), sizeof text - 1));
+    if (!ImGui::TempInputText(
+            frame, item, label.c_str(), text, sizeof text,
+            static_cast<ImGuiInputTextFlags>(ImGuiInputTextFlags_AutoSelectAll) | ImGuiInputTextFlags_NoMarkEdited))
+        return false;
+    const std::optional<double> typed = typed_number(text);
+    if (!typed) return false;
+    const float before = value;
+    value = std::clamp(static_cast<float>(*typed), low, high) + 0.0f;
+    if (std::memcmp(&before, &value, sizeof value) == 0) return false;
+    ImGui::MarkItemEdited(item);
+    return true;
+}
+
+bool begin_grid(const char* id) {
+    // No cell padding: a gutter column and gutter rows of the grid's own
+    // spacings stand between the cells.
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(0.0f, 0.0f));
+    const bool shown = ImGui::BeginTable(id, 3, ImGuiTableFlags_SizingFixedFit);
+    if (!shown) {
+        ImGui::PopStyleVar();
+        return false;
+    }
+    ImGui::TableSetupColumn("##first");
+    ImGui::TableSetupColumn("##gutter", ImGuiTableColumnFlags_WidthFixed, pt(grid_column_spacing));
+    ImGui::TableSetupColumn("##second");
+    return true;
+}
+
+void grid_row() {
+    if (ImGui::TableGetRowIndex() >= 0) ImGui::TableNextRow(ImGuiTableRowFlags_None, pt(grid_row_spacing));
+    ImGui::TableNextRow();
+    ImGui::TableSetColumnIndex(0);
+}
+
+void grid_second_cell() { ImGui::TableSetColumnIndex(2); }
+
+void end_grid() {
+    ImGui::EndTable();
+    ImGui::PopStyleVar();
 }
 
 }  // namespace tessarel

@@ -5,6 +5,7 @@
 
 #include <imgui.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,9 +61,15 @@ bool tick_row(bool& visible, const char* title);
 // so a text from a file cannot start another program.
 bool is_web_address(std::string_view url);
 
+// The address a link opens: the text without blanks around it when it is a
+// web address, or "https://" before it when it starts with a host name
+// (letters, digits, dots and hyphens, with a dot, up to the first "/").
+// Empty for anything else, which is no link.
+std::optional<std::string> link_target(std::string_view url);
+
 // A link with visible text; while hovered a tooltip shows the address; a
-// click opens it through the services when it is a web address. Returns true
-// when clicked.
+// click opens it through the services. A url that link_target does not
+// take shows as a plain label. Returns true when a link was clicked.
 bool hyperlink(std::string_view text, const std::string& url, const PlatformServices& services);
 
 // The label above a list inside a section body, with its 10-point space.
@@ -92,5 +99,33 @@ bool radio_button(const char* text, bool selected);
 // Whether a row of the given height, starting at the cursor and spanning the
 // width left, would show in the current window at all.
 bool row_in_view(float height);
+
+// After a drag value: a press released without having changed the value and
+// without moving past the drag threshold opens the field for typing.
+void type_on_click();
+
+// A number as a person types it: blanks around it, a decimal comma or point,
+// minus zero read as zero. Empty when the text starts with no number.
+std::optional<double> typed_number(std::string_view text);
+
+// A drag value on a float in [low, high], changing by speed per point of
+// pointer movement and never rounded; it shows the caller's positional text
+// of the value (digits and at most one point). A plain click opens it for typing that text; what is typed is read
+// by typed_number. The identifier is "##" + the given id. Returns true when
+// the value changed.
+bool drag_decimal(const char* id, float& value, float low, float high, float speed, std::string_view shown,
+                  float width);
+
+// Grids of two cells per row, the first column as wide as its widest cell.
+inline constexpr float grid_column_spacing = 40.0f;
+inline constexpr float grid_row_spacing = 14.0f;
+
+// A grid under a fixed identifier; call end_grid() only when it returned true.
+bool begin_grid(const char* id);
+// Starts a row in its first cell.
+void grid_row();
+// Moves to the second cell of the row.
+void grid_second_cell();
+void end_grid();
 
 }  // namespace tessarel

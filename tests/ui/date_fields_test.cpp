@@ -98,6 +98,55 @@ TEST_F(DateFieldsTest, DayOnePastTheMonthsEndIsReachedAndPulledBackAFrameLater) 
     }
 }
 
+// A quarter unit per point of pointer movement, at the program's zoom.
+TEST_F(DateFieldsTest, DragsMoveAQuarterUnitPerPoint) {
+    struct Case {
+        const char* field;
+        float points;
+        Ymd expected;
+    };
+    const Case cases[] = {
+        {"##year", 40.0f, {2040, 5, 10}},   // exactly ten years
+        {"##year", -40.0f, {2024, 5, 10}},  // stops at the first year
+        {"##month", 8.0f, {2030, 7, 10}},
+        {"##day", 4.0f, {2030, 5, 11}},
+    };
+    for (const Case& c : cases) {
+        set_both({2030, 5, 10});
+        driver.run_frames(2);
+        drag_by(start_field(c.field), pt(c.points));
+        EXPECT_EQ(ymd(start()), c.expected) << c.field << " " << c.points;
+        release();
+        driver.run_frames(40);
+        EXPECT_EQ(ymd(start()), c.expected) << c.field << " " << c.points;
+    }
+}
+
+// A press that moved the value a few pixels is a drag and nothing more; a
+// press that changed nothing opens the field for typing.
+TEST_F(DateFieldsTest, OnlyAPressThatChangedNothingOpensTyping) {
+    struct Case {
+        float dx;
+        std::int32_t year;  // after the press
+        bool typing;
+    };
+    const Case cases[] = {{5.0f, 2031, false}, {-5.0f, 2029, false}, {0.0f, 2030, true}, {1.0f, 2030, true}};
+    for (const Case& c : cases) {
+        set_both({2030, 5, 10});
+        driver.run_frames(2);
+        const ItemRecord* year = start_field("##year");
+        const ImGuiID id = year->id;
+        drag_by(year, c.dx);
+        release();
+        driver.run_frames(2);
+        EXPECT_EQ(start().year, c.year) << c.dx;
+        const ImGuiContext& g = *driver.context();
+        EXPECT_EQ(g.ActiveId == id && g.TempInputId == id, c.typing) << c.dx;
+        driver.press_key(ImGuiKey_Escape);
+        driver.run_frames(40);
+    }
+}
+
 TEST_F(DateFieldsTest, MonthChangedInTheSameCallSetsTheDayBound) {
     struct Case {
         Ymd stored;
@@ -193,6 +242,19 @@ TEST_F(DateFieldsTest, DayPastTheMonthsEndTakesTheDayBeforeForTheDeadlineAndNowF
     EXPECT_EQ(ymd(start()), (Ymd{2026, 4, 30}));
     EXPECT_EQ(local_fields(start().moment), (LocalDateTime{2026, 4, 30, 0, 1, 1, 0, 7200}));
     release();
+}
+
+// The day before a date past its month's end takes its moment by the same
+// rule as any date: a day whose 00:01:01 is skipped still has one.
+TEST_F(DateFieldsTest, DeadlineDayBeforeWithAClockChangeAtMidnightKeepsItsDate) {
+    use_zone("Africa/Cairo");  // the clocks skip 00:00-01:00 on 29 April 2033
+    deadline() = stored_date(2033, 4, 31);
+    deadline().moment = now;
+    driver.run_frame();
+    EXPECT_EQ(ymd(deadline()), (Ymd{2033, 4, 30}));
+    EXPECT_EQ(local_fields(deadline().moment), (LocalDateTime{2033, 4, 29, 1, 0, 0, 0, 3 * 3600}));
+    driver.run_frame();
+    EXPECT_EQ(local_fields(deadline().moment), (LocalDateTime{2033, 4, 30, 0, 1, 1, 0, 3 * 3600}));
 }
 
 TEST_F(DateFieldsTest, ClosedProgrammeEntryLeavesItsDatesAlone) {

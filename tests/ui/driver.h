@@ -38,6 +38,8 @@ public:
     Driver& operator=(const Driver&) = delete;
 
     ImGuiContext* context() const { return ctx_; }
+    // The display size of the frames from now on (a window resized).
+    void set_display_size(ImVec2 size) { display_size_ = size; }
     ImGuiIO& io() const { return ctx_->IO; }
 
     // What run_frame() draws (between NewFrame and Render).

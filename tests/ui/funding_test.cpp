@@ -35,10 +35,20 @@ TEST_F(FundingTest, PreviewOfTickedProgrammesWithTheirNotesLinkAndDeadline) {
     EXPECT_EQ(preview_text(),
               "Calls\nHorizon\nfirst\nsecond\nhttps://example.org/call\nApplication deadline: 2026-09-30\n"
               "Application deadline: 2027-01-15\n");
-    // The empty link of the third still takes its line.
-    const std::vector<const ItemRecord*> links = driver.find_all("##link", preview_left_name);
-    ASSERT_EQ(links.size(), 1u);
-    EXPECT_GE(links[0]->rect.GetHeight(), ImGui::GetTextLineHeight() - 0.5f);
+    // The empty link of the third still takes its line, as high as a link's.
+    auto column_height = [&] {
+        for (ImGuiWindow* w : driver.context()->Windows)
+            if (w->Active && std::string_view(w->Name).find("##preview_column") != std::string_view::npos)
+                return w->Size.y;
+        return 0.0f;
+    };
+    const float with_empty_link = column_height();
+    funding().programmes[2].hyperlink = "https://example.org/third";
+    driver.run_frames(2);
+    ASSERT_TRUE(driver.has("https://example.org/third", preview_left_name));
+    EXPECT_NEAR(column_height(), with_empty_link, 0.5f);
+    EXPECT_GT(with_empty_link, 0.0f);
+    funding().programmes[2].hyperlink.clear();
 
     funding().title.clear();
     funding().programmes[0].visible = false;
@@ -58,7 +68,9 @@ TEST_F(FundingTest, PreviewLinkOpensOnlyWebAddresses) {
     funding().programmes = {web, local};
     show_only({VarietyKind::Funding}, 1);
     ASSERT_TRUE(driver.click("https://example.org/call", preview_left_name));
-    ASSERT_TRUE(driver.click("file:///etc/passwd", preview_left_name));
+    // What the program would not open is plain text, not a link.
+    EXPECT_FALSE(driver.has("file:///etc/passwd", preview_left_name));
+    EXPECT_NE(preview_text().find("file:///etc/passwd"), std::string::npos);
     EXPECT_EQ(platform.opened_urls, std::vector<std::string>{"https://example.org/call"});
 }
 

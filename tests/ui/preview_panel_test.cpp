@@ -84,13 +84,115 @@ TEST_F(PreviewPanelTest, SidesKeepTheirOwnWidths) {
     EXPECT_NEAR(panel(preview_left_name)->Size.x, pt(300.0f), 1.0f);
 }
 
-TEST_F(PreviewPanelTest, LeftPanelHasNoUpperLimitButTheMinimum) {
+TEST_F(PreviewPanelTest, LeftPanelHasNoUpperLimitButTheEditorsMinimumWidth) {
     editor().show_preview = true;
     settle();
-    drag_edge(preview_left_name, pt(700.0f));
-    EXPECT_NEAR(panel(preview_left_name)->Size.x, pt(900.0f), 1.0f);
+    drag_edge(preview_left_name, pt(600.0f));
+    EXPECT_NEAR(panel(preview_left_name)->Size.x, pt(800.0f), 1.0f);
+    drag_edge(preview_left_name, pt(400.0f));
+    EXPECT_NEAR(panel(preview_left_name)->Size.x, 1280.0f - pt(200.0f), 0.5f);
     drag_edge(preview_left_name, -pt(2000.0f));
     EXPECT_NEAR(panel(preview_left_name)->Size.x, pt(96.0f), 0.5f);
+}
+
+// A window of 500 × 400 pixels, with the preview on either side: the panel
+// gives way so that the central panel keeps 200 points, and a window made
+// wide again gives the panel the width it had.
+TEST_F(PreviewPanelTest, NarrowWindowLeavesTheEditorItsMinimumWidthOnEitherSide) {
+    EXPECT_FLOAT_EQ(editor_min_width, 200.0f);
+    const ImVec2 wide(1280.0f, 768.0f);
+    const ImVec2 narrow(500.0f, 400.0f);
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "right" : "left");
+        const char* name = right ? preview_right_name : preview_left_name;
+        driver.set_display_size(wide);
+        editor().preview_right = right;
+        editor().show_preview = true;
+        settle();
+        drag_edge(name, right ? -pt(500.0f) : pt(500.0f));
+        const float own_width = panel(name)->Size.x;
+        EXPECT_NEAR(own_width, right ? pt(600.0f) : pt(700.0f), 1.0f);
+
+        auto expect_side_by_side = [&](float display_width, float panel_width) {
+            ImGuiWindow* p = panel(name);
+            ASSERT_NE(p, nullptr);
+            // Window sizes are whole pixels.
+            EXPECT_NEAR(p->Size.x, panel_width, 1.0f);
+            EXPECT_NEAR(central()->Size.x, display_width - panel_width, 1.0f);
+            if (right) {
+                EXPECT_NEAR(p->Pos.x + p->Size.x, display_width, 1.0f);
+                EXPECT_FLOAT_EQ(central()->Pos.x, 0.0f);
+                EXPECT_NEAR(central()->Pos.x + central()->Size.x, p->Pos.x, 1.0f);
+            } else {
+                EXPECT_FLOAT_EQ(p->Pos.x, 0.0f);
+                EXPECT_NEAR(central()->Pos.x, p->Size.x, 1.0f);
+                EXPECT_NEAR(central()->Pos.x + central()->Size.x, display_width, 1.0f);
+            }
+            // The editor column is 90 % of what the central panel offers.
+            ImGuiWindow* column = child_named("##editor_column");
+            ASSERT_NE(column, nullptr);
+            EXPECT_NEAR(column->Size.x, 0.9f * child_named("##editor_scroll")->ContentRegionRect.GetWidth(), 1.0f);
+            EXPECT_GT(column->Size.x, pt(120.0f));
+        };
+
+        driver.set_display_size(narrow);
+        settle();
+        expect_side_by_side(narrow.x, narrow.x - pt(200.0f));
+
+        // Narrower than the panel's own minimum and the editor's together.
+        driver.set_display_size(ImVec2(300.0f, 400.0f));
+        settle();
+        expect_side_by_side(300.0f, 300.0f - pt(200.0f));
+
+        driver.set_display_size(wide);
+        settle();
+        EXPECT_NEAR(panel(name)->Size.x, own_width, 1.0f);
+
+        // Dragged wider in the narrow window, it stops at the editor's minimum.
+        driver.set_display_size(narrow);
+        settle();
+        drag_edge(name, right ? pt(100.0f) : -pt(100.0f));
+        expect_side_by_side(narrow.x, narrow.x - pt(200.0f) - pt(100.0f));
+        drag_edge(name, right ? -pt(200.0f) : pt(200.0f));
+        expect_side_by_side(narrow.x, narrow.x - pt(200.0f));
+    }
+}
+
+// The grip sits on the line between the panel and the central panel: a
+// press a few pixels to either side of it resizes the panel.
+TEST_F(PreviewPanelTest, TheResizeGripIsCentredOnTheLineBetweenThePanels) {
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "right" : "left");
+        const char* name = right ? preview_right_name : preview_left_name;
+        editor().preview_right = right;
+        editor().show_preview = true;
+        settle();
+        for (const float off : {-3.0f, 3.0f}) {
+            SCOPED_TRACE(off);
+            ImGuiWindow* p = panel(name);
+            ASSERT_NE(p, nullptr);
+            const float before = p->Size.x;
+            // The line: the panel's border and the central panel's meet there.
+            const float line = right ? p->Pos.x : p->Pos.x + p->Size.x;
+            EXPECT_NEAR(right ? central()->Pos.x + central()->Size.x : central()->Pos.x, line, 0.5f);
+            const float y = p->Pos.y + p->Size.y * 0.5f;
+            driver.move_mouse(ImVec2(line + off, y));
+            driver.run_frame();
+            EXPECT_EQ(ImGui::GetMouseCursor(), ImGuiMouseCursor_ResizeEW);
+            const float dx = right ? -30.0f : 30.0f;
+            driver.drag(ImVec2(line + off, y), ImVec2(line + off + dx, y));
+            settle();
+            EXPECT_NEAR(panel(name)->Size.x, before + 30.0f, 1.0f);
+        }
+        // Farther off it is the panel's or the editor's ground again.
+        ImGuiWindow* p = panel(name);
+        const float line = right ? p->Pos.x : p->Pos.x + p->Size.x;
+        for (const float off : {-7.0f, 7.0f}) {
+            driver.move_mouse(ImVec2(line + off, p->Pos.y + p->Size.y * 0.5f));
+            driver.run_frame();
+            EXPECT_NE(ImGui::GetMouseCursor(), ImGuiMouseCursor_ResizeEW) << off;
+        }
+    }
 }
 
 TEST_F(PreviewPanelTest, ClosingAnimatesAndGivesTheCentralPanelTheWholeWidth) {

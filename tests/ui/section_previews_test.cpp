@@ -224,7 +224,8 @@ TEST_F(SectionPreviewsTest, LinksOpenOnlyWebAddresses) {
     project().literature.references[0].hyperlink = "file:///etc/passwd";
     driver.run_frames(2);
     ASSERT_TRUE(driver.click("https://example.org/b", preview_left_name));
-    ASSERT_TRUE(driver.click("file:///etc/passwd", preview_left_name));
+    EXPECT_FALSE(driver.has("file:///etc/passwd", preview_left_name));  // plain text
+    EXPECT_NE(preview_text().find("file:///etc/passwd"), std::string::npos);
     EXPECT_EQ(platform.opened_urls, std::vector<std::string>{"https://example.org/b"});
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 namespace tessarel::testing {
 namespace {
 
@@ -30,7 +33,51 @@ TEST(WebAddress, OnlyHttpAndHttpsAreOpened) {
     for (const Case& c : cases) EXPECT_EQ(is_web_address(c.url), c.opened) << c.url;
 }
 
-TEST(Hyperlink, AClickOpensWebAddressesOnlyAndHoverShowsTheAddress) {
+TEST(LinkTarget, WebAddressesAndHostNamesOpenAsHttpsAnythingElseIsNoLink) {
+    struct Case {
+        const char* url;
+        const char* target;  // null: no link
+    };
+    const Case cases[] = {
+        {"https://example.org/call", "https://example.org/call"},
+        {"HTTP://EXAMPLE.COM", "HTTP://EXAMPLE.COM"},
+        {" https://example.org/call ", "https://example.org/call"},
+        {"\thttps://example.org\t", "https://example.org"},
+        {"www.example.org", "https://www.example.org"},
+        {"example.org/call", "https://example.org/call"},
+        {"doi.org/10.1000/182", "https://doi.org/10.1000/182"},
+        {"  my-lab.example-university.eu/a b  ", "https://my-lab.example-university.eu/a b"},
+        {"example", nullptr},                // no dot
+        {"localhost/call", nullptr},         // no dot before the "/"
+        {"example.org:8080/call", nullptr},  // a colon in the first part
+        {"user@example.org", nullptr},
+        {"/etc/passwd", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"mailto:someone@example.org", nullptr},
+        {"--help", nullptr},
+        {".example.org", nullptr},
+        {"example..org", nullptr},
+        {"example.org/\nsecond line", nullptr},  // control characters are never opened
+        {"https://example.org/\x7f", nullptr},
+        {"https://", nullptr},
+        {"", nullptr},
+        {"   ", nullptr},
+        {"A call text, no address.", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> target = link_target(c.url);
+        if (c.target) {
+            ASSERT_TRUE(target.has_value()) << c.url;
+            EXPECT_EQ(*target, c.target) << c.url;
+            EXPECT_TRUE(is_web_address(*target)) << c.url;
+        } else {
+            EXPECT_FALSE(target.has_value()) << c.url << " -> " << target.value_or("");
+        }
+    }
+}
+
+TEST(Hyperlink, LinksOpenTheirTargetAndAnythingElseIsPlainText) {
     Driver driver;
     std::vector<std::string> opened;
     PlatformServices services;
@@ -40,16 +87,123 @@ TEST(Hyperlink, AClickOpensWebAddressesOnlyAndHoverShowsTheAddress) {
         ImGui::Begin("Links", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
         hyperlink("Call documents", "https://example.com/call", services);
         hyperlink("Local file", "file:///etc/passwd", services);
+        hyperlink("Programme guide", " www.example.org", services);
         ImGui::End();
     };
     driver.run_frame();
     ASSERT_TRUE(driver.click("Call documents"));
-    ASSERT_TRUE(driver.click("Local file"));
-    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/call"});
+    ASSERT_TRUE(driver.click("Programme guide"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/call", "https://www.example.org"}));
+    EXPECT_FALSE(driver.has("Local file"));
+    EXPECT_NE(driver.drawn_text().find("Local file"), std::string::npos);
     driver.hover(driver.find("Call documents")->rect.GetCenter(), 1.0f);
     const std::string text = driver.drawn_text();
     EXPECT_NE(text.find("Call documents"), std::string::npos);
     EXPECT_NE(text.find("https://example.com/call"), std::string::npos);
+}
+
+// A link is drawn in the link colour, underlined while hovered, under a hand
+// cursor; a text that is no link in the text colour, with none of these.
+TEST(Hyperlink, OnlyALinkLooksLikeOne) {
+    struct Case {
+        const char* url;
+        bool link;
+    };
+    const Case cases[] = {{"https://example.org/call", true},
+                          {"doi.org/10.1000/182", true},
+                          {"file:///etc/passwd", false},
+                          {"example", false}};
+    for (const Case& c : cases) {
+        Driver driver;
+        PlatformServices services;
+        ImDrawList* list = nullptr;
+        ImVec2 at;
+        driver.draw = [&] {
+            ImGui::SetNextWindowPos(ImVec2(10, 10));
+            ImGui::Begin("Link", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
+            at = ImGui::GetCursorScreenPos();
+            hyperlink("Open it", c.url, services);
+            list = ImGui::GetWindowDrawList();
+            ImGui::End();
+        };
+        driver.run_frame();
+        const ImVec2 size = ImGui::CalcTextSize("Open it");
+        driver.hover(ImVec2(at.x + size.x * 0.5f, at.y + size.y * 0.5f), 1.0f);
+        const ImVec4 link = ImGui::GetStyle().Colors[ImGuiCol_ButtonHovered];
+        const ImU32 link_colour = ImGui::GetColorU32(ImVec4(link.x, link.y, link.z, 1.0f));
+        const ImU32 text_colour = ImGui::GetColorU32(ImGuiCol_Text);
+        int link_vertices = 0;
+        int text_vertices = 0;
+        for (const ImDrawVert& v : list->VtxBuffer) {
+            link_vertices += v.col == link_colour;
+            text_vertices += v.col == text_colour;
+        }
+        // Seven glyphs of four corners, and the underline of the link.
+        EXPECT_EQ(link_vertices >= 4 * 6 + 4, c.link) << c.url << " " << link_vertices;
+        EXPECT_EQ(text_vertices >= 4 * 6, !c.link) << c.url << " " << text_vertices;
+        EXPECT_EQ(ImGui::GetMouseCursor() == ImGuiMouseCursor_Hand, c.link) << c.url;
+    }
+}
+
+TEST(TypedNumber, ADecimalCommaIsAPointAndMinusZeroIsZero) {
+    struct Case {
+        const char* typed;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"2,5", 2.5},         {"2.5", 2.5},          {" 3 ", 3.0},       {"+4", 4.0},         {"-1,25", -1.25},
+        {"0,00001", 0.00001}, {"7 years", 7.0},      {"", std::nullopt}, {"-", std::nullopt}, {"years", std::nullopt},
+        {",", std::nullopt},  {"nan", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(typed_number(c.typed), c.value) << c.typed;
+    for (const char* zero : {"-0", "-0,0", "-0.000"}) {
+        const std::optional<double> value = typed_number(zero);
+        ASSERT_TRUE(value.has_value()) << zero;
+        EXPECT_EQ(*value, 0.0) << zero;
+        EXPECT_FALSE(std::signbit(*value)) << zero;
+    }
+}
+
+// Two rows of a grid: the cells of the second column begin 40 points after
+// the widest first cell, and the second row 14 points below the first.
+TEST(Grid, FortyPointsBetweenTheColumnsAndFourteenBetweenTheRows) {
+    Driver driver;
+    ImRect short_label, long_label, first_button, second_button, before, after;
+    driver.draw = [&] {
+        ImGui::SetNextWindowPos(ImVec2(10, 10));
+        ImGui::Begin("Grid", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
+        ImGui::Button("above");
+        before = ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+        if (begin_grid("grid")) {
+            grid_row();
+            ImGui::Button("short");
+            short_label = ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+            grid_second_cell();
+            ImGui::Button("one");
+            first_button = ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+            grid_row();
+            ImGui::Button("a much longer label");
+            long_label = ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+            grid_second_cell();
+            ImGui::Button("two");
+            second_button = ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+            end_grid();
+        }
+        ImGui::Button("below");
+        after = ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+        ImGui::End();
+    };
+    driver.run_frames(3);
+    EXPECT_NEAR(first_button.Min.x - long_label.Max.x, pt(grid_column_spacing), 0.5f);
+    EXPECT_NEAR(second_button.Min.x, first_button.Min.x, 0.5f);
+    EXPECT_NEAR(long_label.Min.y - short_label.Max.y, pt(grid_row_spacing), 1.0f);
+    EXPECT_NEAR(second_button.Min.y, long_label.Min.y, 0.5f);
+    // Nothing above the first row or below the last but the item spacing.
+    const float gap = ImGui::GetStyle().ItemSpacing.y;
+    EXPECT_NEAR(short_label.Min.y - before.Max.y, gap, 1.0f);  // whole pixels
+    EXPECT_NEAR(after.Min.y - long_label.Max.y, gap, 1.0f);
+    EXPECT_FLOAT_EQ(grid_column_spacing, 40.0f);
+    EXPECT_FLOAT_EQ(grid_row_spacing, 14.0f);
 }
 
 TEST(Space, PutsTheGivenPointsBetweenTwoWidgets) {
