@@ -21,7 +21,7 @@ namespace tessarel {
 
 namespace {
 
-void edit_section(Project& project, VarietyKind kind, SectionUi& ui, bool flag) {
+void edit_section(Project& project, VarietyKind kind, const SectionUi& ui, bool flag) {
     const std::uint64_t level = project.resolution;
     switch (kind) {
         case VarietyKind::Budget:

@@ -106,7 +106,7 @@ void show_funding_body(FundingOptions& funding, const SectionUi& ui, bool edit_s
                    [&](Programme& programme) { show_programme_body(programme, ui); });
 }
 
-void edit_funding(FundingOptions& funding, SectionUi& ui, bool edit_section_titles) {
+void edit_funding(FundingOptions& funding, const SectionUi& ui, bool edit_section_titles) {
     const std::string title = display_title(funding.title, DEFAULT_FUNDING_TITLE);
     section_block(
         "collapsing_header_funding", true, [&] { show_funding_header(title, funding.visible, funding.programmes, ui); },

@@ -9,7 +9,7 @@
 
 namespace tessarel {
 
-void edit_funding(FundingOptions& funding, SectionUi& ui, bool edit_section_titles);
+void edit_funding(FundingOptions& funding, const SectionUi& ui, bool edit_section_titles);
 void preview_funding(const FundingOptions& funding, const SectionUi& ui);
 
 void show_funding_body(FundingOptions& funding, const SectionUi& ui, bool edit_section_titles);

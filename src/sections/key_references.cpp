@@ -28,7 +28,7 @@ void show_key_references_body(References& key_references, bool edit_section_titl
     edit_item_list(key_references.references, "my_collapsing_header", show_reference_row, show_key_reference_entry);
 }
 
-void edit_key_references(References& key_references, SectionUi&, bool edit_section_titles) {
+void edit_key_references(References& key_references, const SectionUi&, bool edit_section_titles) {
     const std::string title = display_title(key_references.title, DEFAULT_KEY_REFERENCES_TITLE);
     section_block(
         "collapsing_header_references", true,

@@ -34,7 +34,7 @@ void show_literature_body(Literature& literature, bool edit_section_titles) {
     edit_item_list(literature.references, "my_collapsing_source", show_reference_row, show_literature_reference_entry);
 }
 
-void edit_literature(Literature& literature, SectionUi&, bool edit_section_titles) {
+void edit_literature(Literature& literature, const SectionUi&, bool edit_section_titles) {
     const std::string title = display_title(literature.title, DEFAULT_LITERATURE_TITLE);
     section_block(
         "collapsing_header_survey", true, [&] { show_plain_header(title, literature.visible); },

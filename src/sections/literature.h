@@ -5,7 +5,7 @@
 
 namespace tessarel {
 
-void edit_literature(Literature& literature, SectionUi& ui, bool edit_section_titles);
+void edit_literature(Literature& literature, const SectionUi& ui, bool edit_section_titles);
 void preview_literature(const Literature& literature, const SectionUi& ui);
 
 void show_literature_body(Literature& literature, bool edit_section_titles);

@@ -15,11 +15,11 @@ namespace {
 
 // By `ParticipantPart` value.
 constexpr std::array<NotePart<Participant>, PARTICIPANT_PART_COUNT> parts{{
-    {&Participant::budget, show_partner_budget_label},
-    {&Participant::contribution, show_partner_contribution_label},
-    {&Participant::cv, show_partner_cv_label},
-    {&Participant::resources, show_partner_resources_label},
-    {&Participant::team, show_partner_team_label},
+    {&Participant::budget, show_partner_budget_label, add_note_text_b},
+    {&Participant::contribution, show_partner_contribution_label, add_note_text_b},
+    {&Participant::cv, show_partner_cv_label, add_note_text_b},
+    {&Participant::resources, show_partner_resources_label, add_note_text_b},
+    {&Participant::team, show_partner_team_label, add_note_text_b},
 }};
 
 const NotePart<Participant>* part_of(const SegmentVariety& variety) {
@@ -70,7 +70,7 @@ void show_participant_body(Participant& participant, std::uint64_t level) {
     text_field("country", participant.country, "Country");
     text_field("expertise", participant.expertise, "Main expertise");
     walk_index(participant.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
-        if (const NotePart<Participant>* part = part_of(variety)) edit_note_part(participant, *part, add_note_text_b);
+        if (const NotePart<Participant>* part = part_of(variety)) edit_note_part(participant, *part);
     });
 }
 

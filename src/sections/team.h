@@ -11,7 +11,7 @@
 
 namespace tessarel {
 
-void edit_team(Team& team, SectionUi& ui, bool edit_section_titles, std::uint64_t level);
+void edit_team(Team& team, const SectionUi& ui, bool edit_section_titles, std::uint64_t level);
 void preview_team(const Team& team, const SectionUi& ui, std::uint64_t level);
 
 void show_team_body(Team& team, bool edit_section_titles, std::uint64_t level);

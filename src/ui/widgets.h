@@ -15,8 +15,8 @@ namespace tessarel {
 // Opaque grey RGB (160, 160, 160): glyph buttons, snapshot names.
 inline constexpr ImVec4 grey_160{160.0f / 255.0f, 160.0f / 255.0f, 160.0f / 255.0f, 1.0f};
 
-// Vertical space of the given points between the previous widget and the next
-// (the toolkit's item spacing included).
+// Vertical space between the previous widget and the next: the given points
+// on top of the toolkit's item spacing.
 void space(float points);
 
 // A plain label of text (UTF-8, not a format string), wrapping at the right
@@ -65,9 +65,6 @@ bool is_web_address(std::string_view url);
 // when clicked.
 bool hyperlink(std::string_view text, const std::string& url, const PlatformServices& services);
 
-// The label above a list inside a section body, with its 10-point space.
-void list_label(std::string_view text);
-
 // Width argument of text_field: the toolkit's default item width, or the
 // whole width left on the line.
 enum class FieldWidth { Default, Fill };
@@ -92,5 +89,14 @@ bool radio_button(const char* text, bool selected);
 // Whether a row of the given height, starting at the cursor and spanning the
 // width left, would show in the current window at all.
 bool row_in_view(float height);
+
+// Whether a keyboard move (Tab, arrows) is looking for its target in this
+// frame: every item it could reach has to be submitted.
+bool keyboard_move_pending();
+
+// Whether a row of the given height at the cursor has to be drawn rather than
+// stand as a space of its height: it shows, it is being edited, or a keyboard
+// move may land in it.
+bool must_draw_row(float height, bool editing);
 
 }  // namespace tessarel

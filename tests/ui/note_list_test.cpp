@@ -54,7 +54,7 @@ const std::vector<ListCase>& lists_in_order() {
 class NoteListTest : public SectionsTest {
 protected:
     NoteListTest() {
-        only_built_sections();
+        without_dated_sections();
         project().idea.key_references.references.push_back(Reference{"Key paper", "", {}, true});
         project().literature.references.push_back(Reference{"Cited paper", "", {}, true});
         set_level(4);
