@@ -16,7 +16,7 @@ namespace tessarel {
 void show_literature_label() { label("Draft a short survey of existing literature (try to be critical):"); }
 
 void show_cited_papers_label(std::vector<Reference>& references) {
-    label("Add references to the cited papers:");
+    row_label("Add references to the cited papers:");
     ImGui::SameLine();
     if (add_item_button("Add a reference")) references.push_back(Reference{});
 }

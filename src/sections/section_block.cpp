@@ -10,14 +10,15 @@ namespace {
 
 void section_block_space() { space(14.0f); }
 
-// The arrow alone: the controls after it are the header row's own.
+// The arrow with no spacing of its own on either side: the row's first
+// control follows it directly, and the spacing is restored for the rest.
 bool block_arrow(const char* id_text) {
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0.0f, ImGui::GetStyle().ItemSpacing.y));
     const bool open = ImGui::TreeNodeEx(
         id_text, ImGuiTreeNodeFlags_DefaultOpen | ImGuiTreeNodeFlags_NoTreePushOnOpen | ImGuiTreeNodeFlags_AllowOverlap,
         "%s", "");
-    ImGui::PopStyleVar();
     ImGui::SameLine();
+    ImGui::PopStyleVar();
     return open;
 }
 

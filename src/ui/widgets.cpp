@@ -58,9 +58,13 @@ void info_button(const char* hover) {
     hover_text(hover);
 }
 
-void info_label(std::string_view text, const char* hover) {
+void row_label(std::string_view text) {
     ImGui::AlignTextToFramePadding();
     label(text);
+}
+
+void info_label(std::string_view text, const char* hover) {
+    row_label(text);
     ImGui::SameLine();
     info_button(hover);
 }

@@ -38,6 +38,10 @@ bool glyph_button(const char* glyph, bool framed);
 // texts that live as long as the program, such as literals).
 void info_button(const char* hover_text);
 
+// A label at the start of a row of framed controls, its text level with
+// theirs.
+void row_label(std::string_view text);
+
 // A label row with its "ℹ" button, the text level with the button's glyph.
 void info_label(std::string_view text, const char* hover_text);
 
