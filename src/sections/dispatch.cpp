@@ -131,6 +131,7 @@ void walk_sections(const Project& project, Draw&& draw) {
 
 void edit_sections_by_index(EditorApp& app, const PlatformServices& services) {
     SectionUi ui = section_ui(services);
+    ui.entry_sizes = &app.editor_entry_sizes;
     walk_sections(app.project, [&](VarietyKind kind) { edit_section(app.project, kind, ui, app.edit_section_titles); });
 }
 

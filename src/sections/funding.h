@@ -24,6 +24,9 @@ void show_programme_body(Programme& programme, const SectionUi& ui);
 void show_annotation_label();
 void show_programme_link_field(std::string& hyperlink);
 
+// What decides the height of the programme's open body.
+std::uint64_t programme_layout_key(const Programme& programme);
+
 // The deadline's grid row: label, date fields, then the moment rebuilt.
 void show_deadline_row(Date& deadline, const SectionUi& ui);
 void show_deadline_label();

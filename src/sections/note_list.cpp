@@ -32,10 +32,6 @@ float controls_height(std::size_t i) {
     return buttons * ImGui::GetFrameHeight() + (buttons - 1.0f) * style.ItemSpacing.y;
 }
 
-float row_height(const Note& note, std::size_t i) {
-    return multiline_field_height(note.note, note_min_rows, controls_height(i));
-}
-
 // The field's own identifier within its row's scope.
 bool editing_row_field() {
     const ImGuiID active = ImGui::GetActiveID();
@@ -69,7 +65,7 @@ void draw_rows(Notes& notes, ListRequests& requests, RowStep show_row) {
     ImGui::PushID(&notes);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
-        const float height = row_height(notes[i], i);
+        const float height = note_row_height(notes[i], i);
         if (must_draw_row(height, editing_row_field()))
             show_row(notes[i], i, requests);
         else {
@@ -83,6 +79,10 @@ void draw_rows(Notes& notes, ListRequests& requests, RowStep show_row) {
 }
 
 }  // namespace
+
+float note_row_height(const Note& note, std::size_t i) {
+    return multiline_field_height(note.note, note_min_rows, controls_height(i));
+}
 
 void up_button(std::size_t i, ListRequests& requests) {
     if (glyph_button("⬆", true)) requests.move_up_request = i;
@@ -103,7 +103,7 @@ void show_note_text(Note& note, float height) { show_text(note, height); }
 void show_note_row(Note& note, std::size_t i, ListRequests& requests) {
     show_note_controls(note, i, requests);
     ImGui::SameLine();
-    show_note_text(note, row_height(note, i));
+    show_note_text(note, note_row_height(note, i));
 }
 
 void show_detail_controls(Note& detail, std::size_t i, ListRequests& requests) {
@@ -115,7 +115,7 @@ void show_detail_text(Note& detail, float height) { show_text(detail, height); }
 void show_detail_row(Note& detail, std::size_t i, ListRequests& requests) {
     show_detail_controls(detail, i, requests);
     ImGui::SameLine();
-    show_detail_text(detail, row_height(detail, i));
+    show_detail_text(detail, note_row_height(detail, i));
 }
 
 void show_source_details_label() { info_label("Source details:", "Provide details for the reference to this source"); }

@@ -1,5 +1,6 @@
 #include "sections/participant.h"
 
+#include "sections/entry_space.h"
 #include "sections/index_walk.h"
 #include "sections/note_list.h"
 #include "sections/note_parts.h"
@@ -61,6 +62,18 @@ const Notes* participant_list(const Participant& participant, const SegmentVarie
 Notes* participant_list(Participant& participant, const SegmentVariety& variety) {
     const NotePart<Participant>* part = part_of(variety);
     return part ? &(participant.*(part->list)) : nullptr;
+}
+
+std::uint64_t participant_layout_key(const Participant& participant, std::uint64_t level) {
+    LayoutKey key;
+    for (const Segment& entry : participant.index_list) {
+        if (!segment_shown(entry, level)) continue;
+        if (const NotePart<Participant>* part = part_of(entry.variety)) {
+            key.add(static_cast<std::uint64_t>(entry.variety.participant_part));
+            key.add(participant.*(part->list));
+        }
+    }
+    return key.value();
 }
 
 void show_participant_body(Participant& participant, std::uint64_t level) {

@@ -173,7 +173,7 @@ TEST_F(NoteListTest, UpAndDeleteInOneFrameSwapFirstAndDeleteAfter) {
                     if (i == c.up) requests.move_up_request = i;
                     if (i == c.del) requests.delete_request = i;
                 },
-                [](std::string&) {});
+                [](std::string&) {}, [](const std::string&) { return std::uint64_t{0}; }, nullptr);
             ImGui::End();
         });
         EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c", "d"}));
