@@ -30,6 +30,20 @@ bool active_item_seen() {
 
 }  // namespace
 
+DrawnSize drawn_size(DrawStep draw) {
+    const ImGuiWindow* window = ImGui::GetCurrentWindow();
+    const float top = window->DC.CursorPos.y;
+    draw();
+    return DrawnSize{window->DC.CursorPos.y - top, window->DC.CursorMaxPos.y - top};
+}
+
+void stand_in(const DrawnSize& size, float width) {
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    const float top = window->DC.CursorPos.y;
+    ImGui::Dummy(ImVec2(width, size.extent));
+    window->DC.CursorPos.y = top + size.advance;
+}
+
 void item_entry(EntrySizes::Entry* remembered, std::uint64_t contents_key, DrawStep draw) {
     if (!remembered) {
         draw();
@@ -42,15 +56,13 @@ void item_entry(EntrySizes::Entry* remembered, std::uint64_t contents_key, DrawS
     key.add(contents_key);
     key.add(width);
     key.add(ImGui::GetFontSize());
-    if (remembered->height >= 0.0f && remembered->key == key.value() &&
-        !must_draw_row(remembered->height, remembered->editing)) {
-        ImGui::Dummy(ImVec2(width, remembered->height));
+    if (remembered->size.advance >= 0.0f && remembered->key == key.value() &&
+        !must_draw_row(remembered->size.extent, remembered->editing)) {
+        stand_in(remembered->size, width);
         return;
     }
-    const float top = ImGui::GetCursorPosY();
     const bool seen_before = active_item_seen();
-    draw();
-    remembered->height = ImGui::GetCursorPosY() - top - ImGui::GetStyle().ItemSpacing.y;
+    remembered->size = drawn_size(draw);
     remembered->key = key.value();
     remembered->editing = !seen_before && active_item_seen();
 }

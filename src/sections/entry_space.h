@@ -30,6 +30,12 @@ private:
     std::uint64_t value_ = 0xcbf29ce484222325ull;
 };
 
+// Draws, and returns the room the drawing took.
+DrawnSize drawn_size(DrawStep draw);
+
+// A space that takes the room a drawing took.
+void stand_in(const DrawnSize& size, float width);
+
 // An item entry, drawn when it has to be: when it shows, holds the item being
 // edited, may receive a pending keyboard move, or has changed since it was
 // last measured (contents_key). Otherwise it stands as a space of the height

@@ -42,13 +42,11 @@ void preview_block(const void* owner, std::uint64_t key, const SectionUi& ui, Dr
     LabelSizes::Block& block = ui.label_sizes->blocks[owner];
     const bool known = block.used != 0 && block.key == full.value();
     block.used = ui.label_sizes->frame;
-    if (known && !must_draw_row(block.height, false)) {
-        ImGui::Dummy(ImVec2(0.0f, block.height));
+    if (known && !must_draw_row(block.size.extent, false)) {
+        stand_in(block.size, 0.0f);
         return;
     }
-    const float top = ImGui::GetCursorPosY();
-    draw();
-    block.height = ImGui::GetCursorPosY() - top - ImGui::GetStyle().ItemSpacing.y;
+    block.size = drawn_size(draw);
     block.key = full.value();
 }
 

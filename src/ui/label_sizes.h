@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/entry_sizes.h"
+
 #include <imgui.h>
 
 #include <cstdint>
@@ -25,7 +27,7 @@ struct LabelSizes {
     // by the item, with what decided them.
     struct Block {
         std::uint64_t key = 0;
-        float height = 0.0f;
+        DrawnSize size;
         std::uint64_t used = 0;
     };
     std::unordered_map<const void*, Block> blocks;
