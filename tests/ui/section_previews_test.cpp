@@ -35,7 +35,7 @@ Project filled_project() {
     Project p = default_project();
     p.resolution = 4;
     // Two ticked alternative titles, previewed in list order.
-    p.working_name = {"Tessarel", {on("alt one"), off("alt off"), on("alt two")}, true};
+    p.working_name = {"Tessarel", {on("first alt"), off("alt off"), on("second alt")}, true};
     p.idea.title = "";  // the default shows
     p.idea.introduction = pair("introduction");
     p.idea.main_idea = pair("main");
@@ -90,7 +90,7 @@ const std::vector<Group>& groups() {
     static const std::vector<Group> all{
         {"working name",
          [](Project& p) -> bool& { return p.working_name.visible; },
-         {"Tessarel", "alt one", "alt two"}},
+         {"Tessarel", "first alt", "second alt"}},
         {"idea",
          [](Project& p) -> bool& { return p.idea.visible; },
          {"Idea", "introduction on", "main on", "abstract on", "short on", "Key References", "Paper B",
@@ -181,7 +181,7 @@ TEST_F(SectionPreviewsTest, LevelTwoShowsOnlyTheListsOfTierTwoOrLess) {
     set_level(2);
     EXPECT_EQ(
         text_lines(preview_text()),
-        (Lines{"Tessarel", "alt one", "alt two", "Idea", "introduction on", "main on", "Key References", "Paper B",
+        (Lines{"Tessarel", "first alt", "second alt", "Idea", "introduction on", "main on", "Key References", "Paper B",
                "https://example.org/b", "detail on", "Project Scope: Objectives and Planned Activities", "partner on",
                "Who Will Write The Project Proposal",
                "I offer to write the Project Proposal jointly with someone else.", "scripting on"}));
