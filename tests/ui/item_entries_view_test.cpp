@@ -154,5 +154,41 @@ TEST(ItemEntriesOutOfView, TheEntryBeingEditedKeepsEditingWhileScrolledAway) {
     EXPECT_LT(run.driver.find_all("##name", central_panel_name).size(), 30u);
 }
 
+// Tab goes on from the last field in view to the fields of entries below it.
+TEST(ItemEntriesOutOfView, TabReachesTheFieldsOfEntriesOutOfView) {
+    auto team_first = [] {
+        Project p = entries_project();
+        std::erase_if(p.index_list, [](const Segment& s) { return s.variety.kind != VarietyKind::Team; });
+        for (Participant& m : p.team.participants) m.index_list.clear();  // five fields each, no lists
+        return p;
+    };
+    // Where the name fields are, from a display that shows them all.
+    EntriesRun tall(20000.0f);
+    tall.editor().project = team_first();
+    tall.settle();
+    const auto names = tall.driver.find_all("##name", central_panel_name);
+    ASSERT_EQ(names.size(), 40u);
+
+    EntriesRun run(768.0f);
+    run.editor().project = team_first();
+    run.settle();
+    const auto shown = run.driver.find_all("##name", central_panel_name);
+    ASSERT_LT(shown.size(), 12u);
+    const ImGuiID target = names[shown.size() + 1]->id;  // a name two entries below the view
+    ASSERT_EQ(run.driver.find_id(target), nullptr);
+    // Into the last name field in view, then Tab from field to field.
+    run.driver.click_at(shown.back()->rect.GetCenter());
+    run.driver.run_frame();
+    bool reached = false;
+    for (int k = 0; k < 40 && !reached; ++k) {
+        run.driver.press_key(ImGuiKey_Tab);
+        reached = run.driver.context()->ActiveId == target;
+    }
+    EXPECT_TRUE(reached);
+    // Tabbing into a field selects its text: typing replaces it.
+    run.driver.type("Z");
+    EXPECT_EQ(run.editor().project.team.participants[shown.size() + 1].name, "Z");
+}
+
 }  // namespace
 }  // namespace tessarel::testing
