@@ -100,13 +100,37 @@ double content_height(const tessarel::testing::Driver& driver, std::string_view 
     return 0.0;
 }
 
-void BM_editor_frame(benchmark::State& state) {
-    const auto notes = static_cast<std::size_t>(state.range(0));
+// A fresh project at level 4 whose team holds the given number of ticked participants, each with
+// its fields filled and a note in two of its lists; every entry open.
+Project team_project(std::size_t participants) {
+    Project p = default_project();
+    p.resolution = 4;
+    p.team.visible = true;
+    for (std::size_t i = 0; i < participants; ++i) {
+        const std::string n = std::to_string(i + 1);
+        Participant m;
+        m.index_list = default_participant_index_list();
+        m.name = "Participant " + n;
+        m.role = "Work package lead";
+        m.affiliation = "University of Somewhere";
+        m.hyperlink = "https://example.org/people/" + n;
+        m.country = "Österreich";
+        m.expertise = "Surveys";
+        m.contribution.push_back(Note{note_text(i), "…", true});
+        m.cv.push_back(Note{note_text(i + 1), "…", true});
+        m.visible = true;
+        p.team.participants.push_back(std::move(m));
+    }
+    return p;
+}
+
+// Frames of the whole shell showing the project, the preview panel open.
+void measure_frames(benchmark::State& state, Project project) {
     tessarel::testing::Driver driver;  // 1280 × 768
     // The program runs without the item hooks and the text capture of the tests.
     detach_item_log(driver.context());
     std::unique_ptr<ShellApp> app = new_shell_app(PlatformServices{});
-    app->editor.project = generated_project(notes);
+    app->editor.project = std::move(project);
     app->editor.show_preview = true;
     Frame frame;
     driver.draw = [&] {
@@ -119,12 +143,25 @@ void BM_editor_frame(benchmark::State& state) {
     const ImGuiWindow* preview = driver.window(preview_left_name);
     if (frame.animating || !preview || !preview->Active) state.SkipWithError("the preview panel is not open");
     for (auto _ : state) driver.run_frame();
-    state.counters["notes"] = static_cast<double>(notes);
     // The scroll heights show that the whole project was laid out in both columns.
     state.counters["editor_px"] = content_height(driver, central_panel_name);
     state.counters["preview_px"] = content_height(driver, preview_left_name);
 }
+
+void BM_editor_frame(benchmark::State& state) {
+    const auto notes = static_cast<std::size_t>(state.range(0));
+    measure_frames(state, generated_project(notes));
+    state.counters["notes"] = static_cast<double>(notes);
+}
 BENCHMARK(BM_editor_frame)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Goal: 5,000 participants within a quarter of a 60 Hz frame (4.2 ms).
+void BM_participants_frame(benchmark::State& state) {
+    const auto participants = static_cast<std::size_t>(state.range(0));
+    measure_frames(state, team_project(participants));
+    state.counters["participants"] = static_cast<double>(participants);
+}
+BENCHMARK(BM_participants_frame)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

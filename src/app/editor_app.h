@@ -2,6 +2,7 @@
 
 #include "app/channel.h"
 #include "model/project.h"
+#include "ui/entry_sizes.h"
 #include "ui/label_sizes.h"
 #include "ui/platform_services.h"
 
@@ -25,6 +26,7 @@ struct EditorApp {
     bool about_open = false;
     bool open_requested = false;     // set by "Open…", never cleared
     LabelSizes preview_label_sizes;  // how the preview's notes were laid out, for the next frame
+    EntrySizes editor_entry_sizes;   // how the editor's item entries were laid out, likewise
     // Failed saves come back here so that no save is lost silently.
     Sender<SaveFailure> save_failure_tx;
     Receiver<SaveFailure> save_failure_rx;

@@ -4,6 +4,7 @@
 #include "app/file_threads.h"
 #include "app/snapshots.h"
 #include "model/defaults.h"
+#include "ui/program_info.h"
 #include "ui/zoom.h"
 
 #include <imgui.h>

@@ -5,9 +5,6 @@
 
 namespace tessarel {
 
-// The program's version, as the "Version" submenu shows it.
-inline constexpr const char* program_version = "0.8.2";
-
 // The content of the editor's top panel: the menu bar of its window.
 void show_menu_bar_panel(EditorApp& app, const PlatformServices& services);
 

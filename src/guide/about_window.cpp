@@ -1,8 +1,8 @@
 #include "guide/about_window.h"
 
-#include "app/menu_bar.h"
 #include "guide/brand.h"
 #include "model/store.h"
+#include "ui/program_info.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
 

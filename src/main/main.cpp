@@ -5,6 +5,7 @@
 #include "app/shell_app.h"
 #include "platform/window_icon.h"
 #include "platform/window_runner.h"
+#include "ui/program_info.h"
 
 namespace tessarel {
 namespace {
@@ -22,7 +23,7 @@ private:
 
 int run() {
     WindowOptions options;
-    options.app_name = "Tessarel";
+    options.app_name = program_name;
     options.inner_width = 1280;
     options.inner_height = 768;
     options.icon_png = window_icon_png();

@@ -17,12 +17,12 @@ namespace {
 
 // By `BudgetPart` value.
 constexpr std::array<NotePart<Budget>, BUDGET_PART_COUNT> parts{{
-    {&Budget::facilities, show_facilities_label},
-    {&Budget::materials, show_materials_label},
-    {&Budget::miscellaneous, show_miscellaneous_label},
-    {&Budget::overheads, show_overheads_label},
-    {&Budget::personnel, show_personnel_label},
-    {&Budget::workshops, show_workshops_label},
+    {&Budget::facilities, show_facilities_label, add_note_text_b},
+    {&Budget::materials, show_materials_label, add_note_text_b},
+    {&Budget::miscellaneous, show_miscellaneous_label, add_note_text_b},
+    {&Budget::overheads, show_overheads_label, add_note_text_b},
+    {&Budget::personnel, show_personnel_label, add_note_text_b},
+    {&Budget::workshops, show_workshops_label, add_note_text_b},
 }};
 
 }  // namespace
@@ -37,12 +37,11 @@ void show_workshops_label() { label("Organization of meetings and workshops:"); 
 void show_budget_body(Budget& budget, bool edit_section_titles, std::uint64_t level) {
     if (edit_section_titles) show_rename_row(budget.title);
     walk_index(budget.index_list, level, VarietyKind::BudgetPart, [&](const SegmentVariety& variety) {
-        if (const NotePart<Budget>* part = note_part(parts, variety.part))
-            edit_note_part(budget, *part, add_note_text_b);
+        if (const NotePart<Budget>* part = note_part(parts, variety.part)) edit_note_part(budget, *part);
     });
 }
 
-void edit_budget(Budget& budget, SectionUi&, bool edit_section_titles, std::uint64_t level) {
+void edit_budget(Budget& budget, const SectionUi&, bool edit_section_titles, std::uint64_t level) {
     const std::string title = display_title(budget.title, DEFAULT_BUDGET_TITLE);
     section_block(
         "collapsing_header_budget", true, [&] { show_budget_header(title, budget.visible); },

@@ -21,7 +21,7 @@ namespace tessarel {
 
 namespace {
 
-void edit_section(Project& project, VarietyKind kind, SectionUi& ui, bool flag) {
+void edit_section(Project& project, VarietyKind kind, const SectionUi& ui, bool flag) {
     const std::uint64_t level = project.resolution;
     switch (kind) {
         case VarietyKind::Budget:
@@ -131,6 +131,7 @@ void walk_sections(const Project& project, Draw&& draw) {
 
 void edit_sections_by_index(EditorApp& app, const PlatformServices& services) {
     SectionUi ui = section_ui(services);
+    ui.entry_sizes = &app.editor_entry_sizes;
     walk_sections(app.project, [&](VarietyKind kind) { edit_section(app.project, kind, ui, app.edit_section_titles); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/defaults.h"
 #include "sections/date_fields.h"
+#include "sections/entry_space.h"
 #include "sections/header_rows.h"
 #include "sections/item_list.h"
 #include "sections/note_list.h"
@@ -82,6 +83,15 @@ void show_deadline_row(Date& deadline, const SectionUi& ui) {
     deadline.moment = fallback ? *fallback : ui.now;
 }
 
+std::uint64_t programme_layout_key(const Programme& programme) {
+    LayoutKey key;
+    key.add(programme.annotation);
+    key.add(static_cast<std::uint64_t>(programme.deadline.year));
+    key.add(static_cast<std::uint64_t>(programme.deadline.month));
+    key.add(static_cast<std::uint64_t>(programme.deadline.day));
+    return key.value();
+}
+
 void show_programme_body(Programme& programme, const SectionUi& ui) {
     space(10.0f);
     show_annotation_label();
@@ -101,11 +111,12 @@ void show_funding_body(FundingOptions& funding, const SectionUi& ui, bool edit_s
     if (edit_section_titles) show_rename_row(funding.title);
     space(10.0f);
     show_funding_label();
-    edit_item_list(funding.programmes, "funding_collapsing_header", show_programme_row,
-                   [&](Programme& programme) { show_programme_body(programme, ui); });
+    edit_item_list(
+        funding.programmes, "funding_collapsing_header", show_programme_row,
+        [&](Programme& programme) { show_programme_body(programme, ui); }, programme_layout_key, ui.entry_sizes);
 }
 
-void edit_funding(FundingOptions& funding, SectionUi& ui, bool edit_section_titles) {
+void edit_funding(FundingOptions& funding, const SectionUi& ui, bool edit_section_titles) {
     const std::string title = display_title(funding.title, DEFAULT_FUNDING_TITLE);
     section_block(
         "collapsing_header_funding", true, [&] { show_funding_header(title, funding.visible, funding.programmes, ui); },

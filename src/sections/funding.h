@@ -9,7 +9,7 @@
 
 namespace tessarel {
 
-void edit_funding(FundingOptions& funding, SectionUi& ui, bool edit_section_titles);
+void edit_funding(FundingOptions& funding, const SectionUi& ui, bool edit_section_titles);
 void preview_funding(const FundingOptions& funding, const SectionUi& ui);
 
 void show_funding_body(FundingOptions& funding, const SectionUi& ui, bool edit_section_titles);
@@ -23,6 +23,9 @@ void show_programme_row(Programme& programme, std::size_t i, ListRequests& reque
 void show_programme_body(Programme& programme, const SectionUi& ui);
 void show_annotation_label();
 void show_programme_link_field(std::string& hyperlink);
+
+// What decides the height of the programme's open body.
+std::uint64_t programme_layout_key(const Programme& programme);
 
 // The deadline's grid row: label, date fields, then the moment rebuilt.
 void show_deadline_row(Date& deadline, const SectionUi& ui);

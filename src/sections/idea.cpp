@@ -5,57 +5,36 @@
 #include "sections/index_walk.h"
 #include "sections/key_references.h"
 #include "sections/note_list.h"
+#include "sections/note_parts.h"
 #include "sections/preview_shape.h"
 #include "sections/section_block.h"
 #include "ui/widgets.h"
 
 #include <imgui.h>
 
+#include <array>
+
 namespace tessarel {
 
 namespace {
 
-// The note list an `IdeaPart` names, or null for the key references and for
-// values no part has.
-template <class IdeaRecord>
-auto* idea_notes(IdeaRecord& idea, IdeaPart part) {
-    using List = decltype(&idea.abstract);
-    switch (part) {
-        case IdeaPart::Abstract:
-            return &idea.abstract;
-        case IdeaPart::MainIdea:
-            return &idea.main_idea;
-        case IdeaPart::Introduction:
-            return &idea.introduction;
-        case IdeaPart::ShortDescription:
-            return &idea.short_description;
-        case IdeaPart::KeyReferences:
-            break;
-    }
-    return List{nullptr};
+void show_abstract_label() { label("Abstract:"); }
+void show_introduction_label() { label("Introduction – what is the problem to be solved:"); }
+void show_short_description_label() {
+    label("Short description of the project (general information about the project):");
 }
 
-void show_notes_part(Notes& notes, IdeaPart part) {
-    space(10.0f);
-    switch (part) {
-        case IdeaPart::Abstract:
-            label("Abstract:");
-            break;
-        case IdeaPart::MainIdea:
-            show_main_idea_label();
-            break;
-        case IdeaPart::Introduction:
-            label("Introduction – what is the problem to be solved:");
-            break;
-        case IdeaPart::ShortDescription:
-            label("Short description of the project (general information about the project):");
-            break;
-        case IdeaPart::KeyReferences:
-            break;
-    }
-    edit_note_list(notes);
-    add_note_button(notes, part == IdeaPart::Introduction ? add_note_text_c : add_note_text_a);
-}
+// By `IdeaPart` value. The key references are the one part that is no note
+// list: a block of their own.
+constexpr std::array<NotePart<Idea>, IDEA_PART_COUNT> parts{{
+    {&Idea::abstract, show_abstract_label, add_note_text_a},
+    {&Idea::main_idea, show_main_idea_label, add_note_text_a},
+    {nullptr, nullptr, nullptr},  // `KeyReferences`
+    {&Idea::introduction, show_introduction_label, add_note_text_c},
+    {&Idea::short_description, show_short_description_label, add_note_text_a},
+}};
+
+bool is_key_references(const SegmentVariety& variety) { return variety.idea_part() == IdeaPart::KeyReferences; }
 
 }  // namespace
 
@@ -65,18 +44,17 @@ void show_main_idea_label() {
                "straightforward—this is your chance to convey what you're excited about!");
 }
 
-void show_idea_body(Idea& idea, SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
+void show_idea_body(Idea& idea, const SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
     if (edit_section_titles) show_rename_row(idea.title);
     walk_index(idea.index_list, level, VarietyKind::IdeaPart, [&](const SegmentVariety& variety) {
-        const IdeaPart part = variety.idea_part();
-        if (part == IdeaPart::KeyReferences)
+        if (is_key_references(variety))
             edit_key_references(idea.key_references, ui, edit_section_titles);
-        else if (Notes* notes = idea_notes(idea, part))
-            show_notes_part(*notes, part);
+        else if (const NotePart<Idea>* part = note_part(parts, variety.part))
+            edit_note_part(idea, *part);
     });
 }
 
-void edit_idea(Idea& idea, SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
+void edit_idea(Idea& idea, const SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
     const std::string title = display_title(idea.title, DEFAULT_IDEA_TITLE);
     section_block(
         "collapsing_header_idea", true, [&] { show_idea_header(title, idea.visible); },
@@ -87,11 +65,10 @@ void preview_idea(const Idea& idea, const SectionUi& ui, std::uint64_t level) {
     if (!idea.visible) return;
     preview_heading(display_title(idea.title, DEFAULT_IDEA_TITLE));
     walk_index(idea.index_list, level, VarietyKind::IdeaPart, [&](const SegmentVariety& variety) {
-        const IdeaPart part = variety.idea_part();
-        if (part == IdeaPart::KeyReferences)
+        if (is_key_references(variety))
             preview_key_references(idea.key_references, ui);
-        else if (const Notes* notes = idea_notes(idea, part))
-            preview_notes(*notes, ui);
+        else if (const NotePart<Idea>* part = note_part(parts, variety.part))
+            preview_notes(idea.*(part->list), ui);
     });
 }
 

@@ -7,10 +7,10 @@
 
 namespace tessarel {
 
-void edit_idea(Idea& idea, SectionUi& ui, bool edit_section_titles, std::uint64_t level);
+void edit_idea(Idea& idea, const SectionUi& ui, bool edit_section_titles, std::uint64_t level);
 void preview_idea(const Idea& idea, const SectionUi& ui, std::uint64_t level);
 
-void show_idea_body(Idea& idea, SectionUi& ui, bool edit_section_titles, std::uint64_t level);
+void show_idea_body(Idea& idea, const SectionUi& ui, bool edit_section_titles, std::uint64_t level);
 void show_main_idea_label();
 
 }  // namespace tessarel

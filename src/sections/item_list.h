@@ -1,8 +1,11 @@
 #pragma once
 
+#include "sections/entry_space.h"
 #include "sections/list_requests.h"
 #include "sections/section_block.h"
 #include "ui/widgets.h"
+
+#include <imgui.h>
 
 #include <cstddef>
 #include <string>
@@ -11,27 +14,28 @@
 namespace tessarel {
 
 // A list of items drawn as collapsible entries, "prefix" + (position + 1)
-// within the current scope, each after a 10-point space and open when first
-// seen. row(item, i, requests) draws the controls after the expand arrow;
-// body(item) draws the open entry. Requests are applied after the last entry.
-template <class Item, class Row, class Body>
-void edit_item_list(std::vector<Item>& items, const char* prefix, Row&& row, Body&& body) {
+// within the current scope, each a section block after a 10-point space.
+// row(item, i, requests) draws the controls after the expand arrow;
+// body(item) draws the open entry; layout_key(item) tells what decides the
+// body's height, so that entries out of view need not be drawn where sizes
+// are remembered (sizes). Requests are applied after the last entry.
+template <class Item, class Row, class Body, class Key>
+void edit_item_list(std::vector<Item>& items, const char* prefix, Row&& row, Body&& body, Key&& layout_key,
+                    EntrySizes* sizes) {
+    std::vector<EntrySizes::Entry>* remembered = sizes ? &sizes->lists[ImGui::GetID(prefix)] : nullptr;
+    if (remembered) remembered->resize(items.size());
     ListRequests requests;
     std::string id = prefix;
     const std::size_t prefix_length = id.size();
     for (std::size_t i = 0; i < items.size(); ++i) {
         id.resize(prefix_length);
         id += std::to_string(i + 1);
+        Item& item = items[i];
         space(10.0f);
-        const bool open = block_arrow(id.c_str());
-        begin_header_controls(id.c_str());
-        row(items[i], i, requests);
-        end_header_controls();
-        if (open) {
-            begin_block_body(id.c_str());
-            body(items[i]);
-            end_block_body();
-        }
+        item_entry(remembered ? &(*remembered)[i] : nullptr, layout_key(item), [&] {
+            section_block(
+                id.c_str(), false, [&] { row(item, i, requests); }, [&] { body(item); });
+        });
     }
     requests.apply(items);
 }

@@ -21,19 +21,20 @@ void show_key_references_label() {
 
 void show_key_reference_entry(Reference& reference) { show_reference_body(reference); }
 
-void show_key_references_body(References& key_references, bool edit_section_titles) {
+void show_key_references_body(References& key_references, const SectionUi& ui, bool edit_section_titles) {
     if (edit_section_titles) show_rename_row(key_references.title);
     space(10.0f);
     show_key_references_label();
-    edit_item_list(key_references.references, "my_collapsing_header", show_reference_row, show_key_reference_entry);
+    edit_item_list(key_references.references, "my_collapsing_header", show_reference_row, show_key_reference_entry,
+                   reference_layout_key, ui.entry_sizes);
 }
 
-void edit_key_references(References& key_references, SectionUi&, bool edit_section_titles) {
+void edit_key_references(References& key_references, const SectionUi& ui, bool edit_section_titles) {
     const std::string title = display_title(key_references.title, DEFAULT_KEY_REFERENCES_TITLE);
     section_block(
         "collapsing_header_references", true,
         [&] { show_key_references_header(title, key_references.visible, key_references.references); },
-        [&] { show_key_references_body(key_references, edit_section_titles); });
+        [&] { show_key_references_body(key_references, ui, edit_section_titles); });
 }
 
 void preview_key_references(const References& key_references, const SectionUi& ui) {

@@ -16,14 +16,14 @@ namespace tessarel {
 void show_literature_label() { label("Draft a short survey of existing literature (try to be critical):"); }
 
 void show_cited_papers_label(std::vector<Reference>& references) {
-    label("Add references to the cited papers:");
+    row_label("Add references to the cited papers:");
     ImGui::SameLine();
     if (add_item_button("Add a reference")) references.push_back(Reference{});
 }
 
 void show_literature_reference_entry(Reference& reference) { show_reference_body(reference); }
 
-void show_literature_body(Literature& literature, bool edit_section_titles) {
+void show_literature_body(Literature& literature, const SectionUi& ui, bool edit_section_titles) {
     if (edit_section_titles) show_rename_row(literature.title);
     space(10.0f);
     show_literature_label();
@@ -31,14 +31,15 @@ void show_literature_body(Literature& literature, bool edit_section_titles) {
     add_note_button(literature.notes, add_note_text_a);
     space(10.0f);
     show_cited_papers_label(literature.references);
-    edit_item_list(literature.references, "my_collapsing_source", show_reference_row, show_literature_reference_entry);
+    edit_item_list(literature.references, "my_collapsing_source", show_reference_row, show_literature_reference_entry,
+                   reference_layout_key, ui.entry_sizes);
 }
 
-void edit_literature(Literature& literature, SectionUi&, bool edit_section_titles) {
+void edit_literature(Literature& literature, const SectionUi& ui, bool edit_section_titles) {
     const std::string title = display_title(literature.title, DEFAULT_LITERATURE_TITLE);
     section_block(
         "collapsing_header_survey", true, [&] { show_plain_header(title, literature.visible); },
-        [&] { show_literature_body(literature, edit_section_titles); });
+        [&] { show_literature_body(literature, ui, edit_section_titles); });
 }
 
 void preview_literature(const Literature& literature, const SectionUi& ui) {

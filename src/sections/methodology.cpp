@@ -14,7 +14,7 @@ void show_methodology_body(Methodology& methodology, bool edit_section_titles) {
     add_note_button(methodology.notes, add_note_text_b);
 }
 
-void edit_methodology(Methodology& methodology, SectionUi&, bool edit_section_titles) {
+void edit_methodology(Methodology& methodology, const SectionUi&, bool edit_section_titles) {
     const std::string title = display_title(methodology.title, DEFAULT_METHODOLOGY_TITLE);
     section_block(
         "collapsing_header_methodology", true, [&] { show_plain_header(title, methodology.visible); },

@@ -5,7 +5,7 @@
 
 namespace tessarel {
 
-void edit_methodology(Methodology& methodology, SectionUi& ui, bool edit_section_titles);
+void edit_methodology(Methodology& methodology, const SectionUi& ui, bool edit_section_titles);
 void preview_methodology(const Methodology& methodology, const SectionUi& ui);
 
 void show_methodology_body(Methodology& methodology, bool edit_section_titles);

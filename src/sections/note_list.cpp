@@ -32,14 +32,19 @@ float controls_height(std::size_t i) {
     return buttons * ImGui::GetFrameHeight() + (buttons - 1.0f) * style.ItemSpacing.y;
 }
 
-float row_height(const Note& note, std::size_t i) {
-    return multiline_field_height(note.note, note_min_rows, controls_height(i));
+// The field's own identifier within its row's scope.
+bool editing_row_field() {
+    const ImGuiID active = ImGui::GetActiveID();
+    return active != 0 && ImGui::GetID("##note") == active;
 }
 
 struct RowTexts {
     const char* tick_hover;
     const char* delete_hover;
 };
+
+constexpr RowTexts note_texts{note_tick_hover, note_delete_hover};
+constexpr RowTexts detail_texts{detail_tick_hover, detail_delete_hover};
 
 void show_controls(Note& note, std::size_t i, ListRequests& requests, const RowTexts& texts) {
     ImGui::BeginGroup();
@@ -52,26 +57,17 @@ void show_controls(Note& note, std::size_t i, ListRequests& requests, const RowT
 
 void show_text(Note& note, float height) { multiline_field(note_field_id, note.note, note.hint.c_str(), height); }
 
-constexpr RowTexts note_texts{note_tick_hover, note_delete_hover};
-constexpr RowTexts detail_texts{detail_tick_hover, detail_delete_hover};
+using RowStep = void (*)(Note&, std::size_t, ListRequests&);
 
-void show_row(Note& note, std::size_t i, ListRequests& requests, const RowTexts& texts, float height) {
-    show_controls(note, i, requests, texts);
-    ImGui::SameLine();
-    show_text(note, height);
-}
-
-// Rows out of view are only measured: the toolkit's cost of thousands of
-// hidden fields is what would make long projects slow. The row being edited
-// is always drawn, so its edit goes on while it scrolls away.
-void draw_rows(Notes& notes, ListRequests& requests, const RowTexts& texts) {
+// Rows that need not be drawn are only measured: the toolkit's cost of
+// thousands of hidden fields is what would make long projects slow.
+void draw_rows(Notes& notes, ListRequests& requests, RowStep show_row) {
     ImGui::PushID(&notes);
-    const ImGuiID active = ImGui::GetActiveID();
     for (std::size_t i = 0; i < notes.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
-        const float height = row_height(notes[i], i);
-        if (row_in_view(height) || (active != 0 && ImGui::GetID("##note") == active))
-            show_row(notes[i], i, requests, texts, height);
+        const float height = note_row_height(notes[i], i);
+        if (must_draw_row(height, editing_row_field()))
+            show_row(notes[i], i, requests);
         else {
             // Asked for now, so that scrolling never waits for the atlas to grow.
             request_glyphs(notes[i].note);
@@ -83,6 +79,10 @@ void draw_rows(Notes& notes, ListRequests& requests, const RowTexts& texts) {
 }
 
 }  // namespace
+
+float note_row_height(const Note& note, std::size_t i) {
+    return multiline_field_height(note.note, note_min_rows, controls_height(i));
+}
 
 void up_button(std::size_t i, ListRequests& requests) {
     if (glyph_button("⬆", true)) requests.move_up_request = i;
@@ -101,7 +101,9 @@ void show_note_controls(Note& note, std::size_t i, ListRequests& requests) {
 void show_note_text(Note& note, float height) { show_text(note, height); }
 
 void show_note_row(Note& note, std::size_t i, ListRequests& requests) {
-    show_row(note, i, requests, note_texts, row_height(note, i));
+    show_note_controls(note, i, requests);
+    ImGui::SameLine();
+    show_note_text(note, note_row_height(note, i));
 }
 
 void show_detail_controls(Note& detail, std::size_t i, ListRequests& requests) {
@@ -111,14 +113,16 @@ void show_detail_controls(Note& detail, std::size_t i, ListRequests& requests) {
 void show_detail_text(Note& detail, float height) { show_text(detail, height); }
 
 void show_detail_row(Note& detail, std::size_t i, ListRequests& requests) {
-    show_row(detail, i, requests, detail_texts, row_height(detail, i));
+    show_detail_controls(detail, i, requests);
+    ImGui::SameLine();
+    show_detail_text(detail, note_row_height(detail, i));
 }
 
 void show_source_details_label() { info_label("Source details:", "Provide details for the reference to this source"); }
 
 void edit_note_list(Notes& notes) {
     ListRequests requests;
-    draw_rows(notes, requests, note_texts);
+    draw_rows(notes, requests, show_note_row);
     requests.apply(notes);
 }
 
@@ -133,7 +137,7 @@ void add_note_button(Notes& notes, const char* hover) {
 void edit_source_details(Notes& source_details) {
     if (!source_details.empty()) show_source_details_label();
     ListRequests requests;
-    draw_rows(source_details, requests, detail_texts);
+    draw_rows(source_details, requests, show_detail_row);
     requests.apply(source_details);
     add_note_button(source_details, add_note_text_e);
 }

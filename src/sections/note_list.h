@@ -44,7 +44,11 @@ void edit_source_details(Notes& source_details);
 void up_button(std::size_t i, ListRequests& requests);
 void delete_button(std::size_t i, ListRequests& requests, const char* hover);
 
-// Row steps; exposed for their callers in this file and for tests.
+// The height of the row of a note at position i, known before it is drawn.
+float note_row_height(const Note& note, std::size_t i);
+
+// The row steps of a note and of a source detail: the controls column, then
+// the text field of the row's height.
 void show_note_row(Note& note, std::size_t i, ListRequests& requests);
 void show_note_controls(Note& note, std::size_t i, ListRequests& requests);
 void show_note_text(Note& note, float height);

@@ -17,9 +17,9 @@ namespace {
 
 // By `OutcomesPart` value.
 constexpr std::array<NotePart<Outcomes>, OUTCOMES_PART_COUNT> parts{{
-    {&Outcomes::results, show_results_label},
-    {&Outcomes::impact, show_impact_label},
-    {&Outcomes::dissemination, show_dissemination_label},
+    {&Outcomes::results, show_results_label, add_note_text_a},
+    {&Outcomes::impact, show_impact_label, add_note_text_a},
+    {&Outcomes::dissemination, show_dissemination_label, add_note_text_a},
 }};
 
 }  // namespace
@@ -31,12 +31,11 @@ void show_dissemination_label() { label("How the project results will be dissemi
 void show_outcomes_body(Outcomes& outcomes, bool edit_section_titles, std::uint64_t level) {
     if (edit_section_titles) show_rename_row(outcomes.title);
     walk_index(outcomes.index_list, level, VarietyKind::OutcomesPart, [&](const SegmentVariety& variety) {
-        if (const NotePart<Outcomes>* part = note_part(parts, variety.part))
-            edit_note_part(outcomes, *part, add_note_text_a);
+        if (const NotePart<Outcomes>* part = note_part(parts, variety.part)) edit_note_part(outcomes, *part);
     });
 }
 
-void edit_outcomes(Outcomes& outcomes, SectionUi&, bool edit_section_titles, std::uint64_t level) {
+void edit_outcomes(Outcomes& outcomes, const SectionUi&, bool edit_section_titles, std::uint64_t level) {
     const std::string title = display_title(outcomes.title, DEFAULT_OUTCOMES_TITLE);
     section_block(
         "collapsing_header_outcome", true, [&] { show_plain_header(title, outcomes.visible); },

@@ -1,5 +1,6 @@
 #include "sections/participant.h"
 
+#include "sections/entry_space.h"
 #include "sections/index_walk.h"
 #include "sections/note_list.h"
 #include "sections/note_parts.h"
@@ -15,11 +16,11 @@ namespace {
 
 // By `ParticipantPart` value.
 constexpr std::array<NotePart<Participant>, PARTICIPANT_PART_COUNT> parts{{
-    {&Participant::budget, show_partner_budget_label},
-    {&Participant::contribution, show_partner_contribution_label},
-    {&Participant::cv, show_partner_cv_label},
-    {&Participant::resources, show_partner_resources_label},
-    {&Participant::team, show_partner_team_label},
+    {&Participant::budget, show_partner_budget_label, add_note_text_b},
+    {&Participant::contribution, show_partner_contribution_label, add_note_text_b},
+    {&Participant::cv, show_partner_cv_label, add_note_text_b},
+    {&Participant::resources, show_partner_resources_label, add_note_text_b},
+    {&Participant::team, show_partner_team_label, add_note_text_b},
 }};
 
 const NotePart<Participant>* part_of(const SegmentVariety& variety) {
@@ -63,6 +64,18 @@ Notes* participant_list(Participant& participant, const SegmentVariety& variety)
     return part ? &(participant.*(part->list)) : nullptr;
 }
 
+std::uint64_t participant_layout_key(const Participant& participant, std::uint64_t level) {
+    LayoutKey key;
+    for (const Segment& entry : participant.index_list) {
+        if (!segment_shown(entry, level)) continue;
+        if (const NotePart<Participant>* part = part_of(entry.variety)) {
+            key.add(static_cast<std::uint64_t>(entry.variety.participant_part));
+            key.add(participant.*(part->list));
+        }
+    }
+    return key.value();
+}
+
 void show_participant_body(Participant& participant, std::uint64_t level) {
     text_field("role", participant.role, "Role, e.g. Principal Investigator or Project Leader");
     text_field("affiliation", participant.affiliation, "Affiliation");
@@ -70,7 +83,7 @@ void show_participant_body(Participant& participant, std::uint64_t level) {
     text_field("country", participant.country, "Country");
     text_field("expertise", participant.expertise, "Main expertise");
     walk_index(participant.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
-        if (const NotePart<Participant>* part = part_of(variety)) edit_note_part(participant, *part, add_note_text_b);
+        if (const NotePart<Participant>* part = part_of(variety)) edit_note_part(participant, *part);
     });
 }
 

@@ -21,4 +21,7 @@ void show_partner_budget_label();
 const Notes* participant_list(const Participant& participant, const SegmentVariety& variety);
 Notes* participant_list(Participant& participant, const SegmentVariety& variety);
 
+// What decides the height of the participant's open body at the level.
+std::uint64_t participant_layout_key(const Participant& participant, std::uint64_t level);
+
 }  // namespace tessarel

@@ -25,7 +25,7 @@ void show_prelim_results_body(PrelimResults& prelim_results, bool edit_section_t
     add_note_button(prelim_results.notes, add_note_text_a);
 }
 
-void edit_prelim_results(PrelimResults& prelim_results, SectionUi&, bool edit_section_titles) {
+void edit_prelim_results(PrelimResults& prelim_results, const SectionUi&, bool edit_section_titles) {
     const std::string title = display_title(prelim_results.title, DEFAULT_PRELIM_RESULTS_TITLE);
     section_block(
         "collapsing_header_results", true, [&] { show_prelim_results_header(title, prelim_results.visible); },

@@ -1,5 +1,6 @@
 #include "sections/preview_shape.h"
 
+#include "sections/entry_space.h"
 #include "ui/fonts.h"
 #include "ui/label_sizes.h"
 #include "ui/widgets.h"
@@ -28,6 +29,26 @@ void note_label(const Note& note, const SectionUi& ui) {
 }
 
 }  // namespace
+
+void preview_block(const void* owner, std::uint64_t key, const SectionUi& ui, DrawStep draw) {
+    if (!ui.label_sizes) {
+        draw();
+        return;
+    }
+    LayoutKey full;
+    full.add(key);
+    full.add(ImGui::GetContentRegionAvail().x);
+    full.add(ImGui::GetFontSize());
+    LabelSizes::Block& block = ui.label_sizes->blocks[owner];
+    const bool known = block.used != 0 && block.key == full.value();
+    block.used = ui.label_sizes->frame;
+    if (known && !must_draw_row(block.size.extent, false)) {
+        stand_in(block.size, 0.0f);
+        return;
+    }
+    block.size = drawn_size(draw);
+    block.key = full.value();
+}
 
 void preview_notes(const Notes& notes, const SectionUi& ui) {
     for (const Note& note : notes) {

@@ -1,5 +1,6 @@
 #include "sections/reference_item.h"
 
+#include "sections/entry_space.h"
 #include "sections/note_list.h"
 #include "sections/preview_shape.h"
 #include "ui/widgets.h"
@@ -29,6 +30,12 @@ void show_reference_body(Reference& reference) {
     label("Link to reference/source:");
     show_reference_link_field(reference.hyperlink);
     edit_source_details(reference.source_details);
+}
+
+std::uint64_t reference_layout_key(const Reference& reference) {
+    LayoutKey key;
+    key.add(reference.source_details);
+    return key.value();
 }
 
 void preview_reference(const Reference& reference, const SectionUi& ui) {

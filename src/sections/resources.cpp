@@ -25,7 +25,7 @@ void show_resources_body(Resources& resources, bool edit_section_titles) {
     add_note_button(resources.additional, add_note_text_b);
 }
 
-void edit_resources(Resources& resources, SectionUi&, bool edit_section_titles) {
+void edit_resources(Resources& resources, const SectionUi&, bool edit_section_titles) {
     const std::string title = display_title(resources.title, DEFAULT_RESOURCES_TITLE);
     section_block(
         "collapsing_header_resources", true, [&] { show_plain_header(title, resources.visible); },

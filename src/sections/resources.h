@@ -5,7 +5,7 @@
 
 namespace tessarel {
 
-void edit_resources(Resources& resources, SectionUi& ui, bool edit_section_titles);
+void edit_resources(Resources& resources, const SectionUi& ui, bool edit_section_titles);
 void preview_resources(const Resources& resources, const SectionUi& ui);
 
 void show_resources_body(Resources& resources, bool edit_section_titles);

@@ -17,11 +17,11 @@ namespace {
 
 // By `ScopePart` value.
 constexpr std::array<NotePart<Scope>, SCOPE_PART_COUNT> parts{{
-    {&Scope::activities, [] { label("Activities – general description of the planned work:"); }},
-    {&Scope::objectives, [] { label("Objectives:"); }},
-    {&Scope::partner_tasks, [] { label("Tasks for the partners as suggested by the participants:"); }},
-    {&Scope::tasks, [] { label("Tasks:"); }},
-    {&Scope::work_plan, [] { label("Work Plan:"); }},
+    {&Scope::activities, [] { label("Activities – general description of the planned work:"); }, add_note_text_a},
+    {&Scope::objectives, [] { label("Objectives:"); }, add_note_text_a},
+    {&Scope::partner_tasks, [] { label("Tasks for the partners as suggested by the participants:"); }, add_note_text_a},
+    {&Scope::tasks, [] { label("Tasks:"); }, add_note_text_a},
+    {&Scope::work_plan, [] { label("Work Plan:"); }, add_note_text_a},
 }};
 
 }  // namespace
@@ -29,11 +29,11 @@ constexpr std::array<NotePart<Scope>, SCOPE_PART_COUNT> parts{{
 void show_scope_body(Scope& scope, bool edit_section_titles, std::uint64_t level) {
     if (edit_section_titles) show_rename_row(scope.title);
     walk_index(scope.index_list, level, VarietyKind::ScopePart, [&](const SegmentVariety& variety) {
-        if (const NotePart<Scope>* part = note_part(parts, variety.part)) edit_note_part(scope, *part, add_note_text_a);
+        if (const NotePart<Scope>* part = note_part(parts, variety.part)) edit_note_part(scope, *part);
     });
 }
 
-void edit_scope(Scope& scope, SectionUi&, bool edit_section_titles, std::uint64_t level) {
+void edit_scope(Scope& scope, const SectionUi&, bool edit_section_titles, std::uint64_t level) {
     const std::string title = display_title(scope.title, DEFAULT_SCOPE_TITLE);
     section_block(
         "collapsing_header_scope", true, [&] { show_scope_header(title, scope.visible); },

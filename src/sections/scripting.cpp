@@ -41,7 +41,7 @@ void show_scripting_body(Scripting& scripting, bool edit_section_titles) {
     add_note_button(scripting.notes, add_note_text_b);
 }
 
-void edit_scripting(Scripting& scripting, SectionUi&, bool edit_section_titles) {
+void edit_scripting(Scripting& scripting, const SectionUi&, bool edit_section_titles) {
     const std::string title = display_title(scripting.title, DEFAULT_SCRIPTING_TITLE);
     section_block(
         "collapsing_header_scripting", true, [&] { show_scripting_header(title, scripting.visible); },

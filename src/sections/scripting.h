@@ -5,7 +5,7 @@
 
 namespace tessarel {
 
-void edit_scripting(Scripting& scripting, SectionUi& ui, bool edit_section_titles);
+void edit_scripting(Scripting& scripting, const SectionUi& ui, bool edit_section_titles);
 void preview_scripting(const Scripting& scripting, const SectionUi& ui);
 
 void show_scripting_body(Scripting& scripting, bool edit_section_titles);

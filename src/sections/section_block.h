@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace tessarel {
 
@@ -9,38 +10,28 @@ namespace tessarel {
 // written back.
 std::string display_title(const std::string& title, std::string_view default_title);
 
-// The expand arrow of a collapsible block or entry under id_text, open when
-// first seen. Returns whether the block is open.
-bool block_arrow(const char* id_text);
+// A drawing step borrowed for the length of one call, without allocating.
+class DrawStep {
+public:
+    template <class Step, class = std::enable_if_t<!std::is_same_v<std::decay_t<Step>, DrawStep>>>
+    DrawStep(Step&& step)  // NOLINT: stands for the step itself
+        : step_(const_cast<void*>(static_cast<const void*>(&step))),
+          call_([](void* s) { (*static_cast<std::remove_reference_t<Step>*>(s))(); }) {}
+    void operator()() const { call_(step_); }
 
-// The scope and indent of an open block's body.
-void begin_block_body(const char* id_text);
-void end_block_body();
+private:
+    void* step_;
+    void (*call_)(void*);
+};
 
-// One collapsible section block: the 14-point space (unless space_above is
-// off), the expand arrow, the header row's controls to its right, and while
-// open the indented body. A closed block runs nothing of its body.
-template <class Header, class Body>
-void section_block(const char* id_text, bool space_above, Header&& header, Body&& body);
+// One collapsible block or item entry under id_text, open when first seen:
+// the 14-point space (unless space_above is off), the expand arrow, the
+// header row's controls to its right, and while open the indented body. The
+// header and the body have scopes of their own; a closed block runs nothing
+// of its body.
+void section_block(const char* id_text, bool space_above, DrawStep header, DrawStep body);
 
 // The row at the top of a body while section titles may be edited.
 void show_rename_row(std::string& title);
-
-void section_block_space();
-void begin_header_controls(const char* id_text);
-void end_header_controls();
-
-template <class Header, class Body>
-void section_block(const char* id_text, bool space_above, Header&& header, Body&& body) {
-    if (space_above) section_block_space();
-    const bool open = block_arrow(id_text);
-    begin_header_controls(id_text);
-    header();
-    end_header_controls();
-    if (!open) return;
-    begin_block_body(id_text);
-    body();
-    end_block_body();
-}
 
 }  // namespace tessarel

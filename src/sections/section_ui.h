@@ -2,6 +2,7 @@
 
 #include "model/clock.h"
 #include "model/project.h"
+#include "ui/entry_sizes.h"
 #include "ui/label_sizes.h"
 #include "ui/platform_services.h"
 
@@ -13,6 +14,7 @@ struct SectionUi {
     TimeZone zone;                      // dates are local to this zone
     LocalMoment now;                    // the current local date and time, read once per frame
     LabelSizes* label_sizes = nullptr;  // the preview's remembered note sizes, when it has them
+    EntrySizes* entry_sizes = nullptr;  // the editor's remembered entry sizes, when it has them
 };
 
 // The context of this frame, from the services' clock or the machine's.

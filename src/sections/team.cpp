@@ -1,6 +1,7 @@
 #include "sections/team.h"
 
 #include "model/defaults.h"
+#include "sections/entry_space.h"
 #include "sections/header_rows.h"
 #include "sections/index_walk.h"
 #include "sections/item_list.h"
@@ -19,17 +20,37 @@ namespace tessarel {
 
 namespace {
 
-// By `TeamPart` value; `Participant` (5) names nothing in the team's own list.
+// By `TeamPart` value. The participants are the one part that is no note
+// list; `Participant` (5) names nothing in the team's own list.
 constexpr std::array<NotePart<Team>, 5> parts{{
-    {&Team::industrial_partners, show_industrial_partners_label},
-    {nullptr, nullptr},  // the participants
-    {&Team::project_leader, show_project_leader_label},
-    {&Team::cooperation, show_cooperation_label},
-    {&Team::project_team, show_project_team_label},
+    {&Team::industrial_partners, show_industrial_partners_label, add_note_text_b},
+    {nullptr, nullptr, nullptr},  // `Participants`
+    {&Team::project_leader, show_project_leader_label, add_note_text_b},
+    {&Team::cooperation, show_cooperation_label, add_note_text_b},
+    {&Team::project_team, show_project_team_label, add_note_text_b},
 }};
+
+bool is_participants(const SegmentVariety& variety) { return variety.team_part() == TeamPart::Participants; }
 
 void show_participant_entry_row(Participant& participant, std::size_t i, ListRequests& requests) {
     show_participant_row(participant.name, participant.visible, i, requests);
+}
+
+// What the participant's preview shows, for its remembered height.
+std::uint64_t participant_preview_key(const Participant& participant, std::uint64_t level) {
+    LayoutKey key;
+    for (const std::string* text : {&participant.name, &participant.role, &participant.affiliation,
+                                    &participant.hyperlink, &participant.country, &participant.expertise})
+        key.add(*text);
+    for (const Segment& entry : participant.index_list) {
+        if (!segment_shown(entry, level)) continue;
+        const Notes* notes = participant_list(participant, entry.variety);
+        if (!notes) continue;
+        key.add(static_cast<std::uint64_t>(notes->size()));
+        for (const Note& note : *notes)
+            if (note.visible) key.add(note.note);
+    }
+    return key.value();
 }
 
 void preview_participant(const Participant& participant, const SectionUi& ui, std::uint64_t level) {
@@ -94,41 +115,41 @@ void show_participant_row(std::string& name, bool& visible, std::size_t i, ListR
     delete_button(i, requests, "Click to remove this participant entirely. \nALERT: You cannot undo this action!");
 }
 
-void show_team_body(Team& team, bool edit_section_titles, std::uint64_t level) {
+void show_team_body(Team& team, const SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
     if (edit_section_titles) show_rename_row(team.title);
     walk_index(team.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
-        const NotePart<Team>* part = note_part(parts, variety.part);
-        if (!part) return;
-        if (part->list) {
-            edit_note_part(team, *part, add_note_text_b);
-            return;
+        if (is_participants(variety)) {
+            space(10.0f);
+            show_participants_label(team.participants);
+            edit_item_list(
+                team.participants, "my_collapsing_header", show_participant_entry_row,
+                [&](Participant& participant) { show_participant_body(participant, level); },
+                [&](const Participant& participant) { return participant_layout_key(participant, level); },
+                ui.entry_sizes);
+        } else if (const NotePart<Team>* part = note_part(parts, variety.part)) {
+            edit_note_part(team, *part);
         }
-        space(10.0f);
-        show_participants_label(team.participants);
-        edit_item_list(team.participants, "my_collapsing_header", show_participant_entry_row,
-                       [&](Participant& participant) { show_participant_body(participant, level); });
     });
 }
 
-void edit_team(Team& team, SectionUi&, bool edit_section_titles, std::uint64_t level) {
+void edit_team(Team& team, const SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
     const std::string title = display_title(team.title, DEFAULT_TEAM_TITLE);
     section_block(
         "collapsing_header_team", true, [&] { show_team_header(title, team.visible); },
-        [&] { show_team_body(team, edit_section_titles, level); });
+        [&] { show_team_body(team, ui, edit_section_titles, level); });
 }
 
 void preview_team(const Team& team, const SectionUi& ui, std::uint64_t level) {
     if (!team.visible) return;
     preview_heading(display_title(team.title, DEFAULT_TEAM_TITLE));
     walk_index(team.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
-        const NotePart<Team>* part = note_part(parts, variety.part);
-        if (!part) return;
-        if (part->list) {
+        if (is_participants(variety))
+            preview_items(team.participants, [&](const Participant& participant) {
+                preview_block(&participant, participant_preview_key(participant, level), ui,
+                              [&] { preview_participant(participant, ui, level); });
+            });
+        else if (const NotePart<Team>* part = note_part(parts, variety.part))
             preview_notes(team.*(part->list), ui);
-            return;
-        }
-        preview_items(team.participants,
-                      [&](const Participant& participant) { preview_participant(participant, ui, level); });
     });
 }
 

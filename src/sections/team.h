@@ -11,10 +11,10 @@
 
 namespace tessarel {
 
-void edit_team(Team& team, SectionUi& ui, bool edit_section_titles, std::uint64_t level);
+void edit_team(Team& team, const SectionUi& ui, bool edit_section_titles, std::uint64_t level);
 void preview_team(const Team& team, const SectionUi& ui, std::uint64_t level);
 
-void show_team_body(Team& team, bool edit_section_titles, std::uint64_t level);
+void show_team_body(Team& team, const SectionUi& ui, bool edit_section_titles, std::uint64_t level);
 void show_project_team_label();
 void show_project_leader_label();
 void show_industrial_partners_label();

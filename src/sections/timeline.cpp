@@ -106,7 +106,7 @@ void show_timeline_body(Timeline& timeline, const SectionUi& ui, bool edit_secti
     });
 }
 
-void edit_timeline(Timeline& timeline, SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
+void edit_timeline(Timeline& timeline, const SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
     const std::string title = display_title(timeline.title, DEFAULT_TIMELINE_TITLE);
     section_block(
         "collapsing_header_timeline", true, [&] { show_timeline_header(title, timeline.visible); },

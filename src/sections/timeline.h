@@ -8,7 +8,7 @@
 
 namespace tessarel {
 
-void edit_timeline(Timeline& timeline, SectionUi& ui, bool edit_section_titles, std::uint64_t level);
+void edit_timeline(Timeline& timeline, const SectionUi& ui, bool edit_section_titles, std::uint64_t level);
 void preview_timeline(const Timeline& timeline, const SectionUi& ui, std::uint64_t level);
 
 void show_timeline_body(Timeline& timeline, const SectionUi& ui, bool edit_section_titles, std::uint64_t level);

@@ -24,7 +24,7 @@ void show_working_name_body(ProjectTitle& working_name) {
     add_note_button(working_name.notes, add_note_text_d);
 }
 
-void edit_working_name(ProjectTitle& working_name, SectionUi&) {
+void edit_working_name(ProjectTitle& working_name, const SectionUi&) {
     // The block sits at the very top of the editor: no space above it.
     section_block(
         "collapsing_header_project_name", false, [&] { show_working_name_header(working_name.visible); },

@@ -7,7 +7,7 @@
 
 namespace tessarel {
 
-void edit_working_name(ProjectTitle& working_name, SectionUi& ui);
+void edit_working_name(ProjectTitle& working_name, const SectionUi& ui);
 void preview_working_name(const ProjectTitle& working_name, const SectionUi& ui);
 
 void show_working_name_body(ProjectTitle& working_name);

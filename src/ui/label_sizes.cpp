@@ -11,6 +11,7 @@ void start_label_frame(LabelSizes& sizes) {
     ++sizes.frame;
     if (sizes.frame % 256 != 0) return;
     std::erase_if(sizes.entries, [&](const auto& item) { return item.second.used + 1 < sizes.frame; });
+    std::erase_if(sizes.blocks, [&](const auto& item) { return item.second.used + 1 < sizes.frame; });
 }
 
 void wrapped_label(const std::string& text, LabelSizes& sizes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/entry_sizes.h"
+
 #include <imgui.h>
 
 #include <cstdint>
@@ -21,6 +23,14 @@ struct LabelSizes {
         std::uint64_t used = 0;
     };
     std::unordered_map<const std::string*, Entry> entries;  // by the text's owner
+    // Heights of whole item blocks (a participant, a reference, a programme)
+    // by the item, with what decided them.
+    struct Block {
+        std::uint64_t key = 0;
+        DrawnSize size;
+        std::uint64_t used = 0;
+    };
+    std::unordered_map<const void*, Block> blocks;
     std::uint64_t frame = 0;
 };
 

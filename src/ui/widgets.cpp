@@ -60,9 +60,13 @@ void info_button(const char* hover) {
     hover_text(hover);
 }
 
-void info_label(std::string_view text, const char* hover) {
+void row_label(std::string_view text) {
     ImGui::AlignTextToFramePadding();
     label(text);
+}
+
+void info_label(std::string_view text, const char* hover) {
+    row_label(text);
     ImGui::SameLine();
     info_button(hover);
 }
@@ -181,11 +185,6 @@ bool hyperlink(std::string_view text, const std::string& url, const PlatformServ
     return clicked;
 }
 
-void list_label(std::string_view text) {
-    space(10.0f);
-    label(text);
-}
-
 namespace {
 
 // Lets the toolkit grow the std::string it edits.
@@ -202,8 +201,9 @@ bool edit_string(const char* label, const char* hint, std::string& text, ImVec2 
     request_glyphs(text);
     if (hint) request_glyphs(hint);
     flags |= ImGuiInputTextFlags_CallbackResize;
-    // The toolkit reads up to the terminating NUL, which std::string keeps
-    // behind its data; an embedded NUL from a file only shortens what shows.
+    // The buffer is the string's own storage with the NUL std::string keeps
+    // behind its data. The toolkit's text ends at the first NUL: one inside a
+    // text from a file ends what shows, and an edit drops what follows it.
     return ImGui::InputTextEx(label, hint, text.data(), static_cast<int>(text.capacity()) + 1, size, flags,
                               resize_string, &text);
 }
@@ -334,5 +334,9 @@ void end_grid() {
     ImGui::EndTable();
     ImGui::PopStyleVar();
 }
+
+bool keyboard_move_pending() { return ImGui::GetCurrentContext()->NavAnyRequest; }
+
+bool must_draw_row(float height, bool editing) { return editing || keyboard_move_pending() || row_in_view(height); }
 
 }  // namespace tessarel

@@ -16,8 +16,8 @@ namespace tessarel {
 // Opaque grey RGB (160, 160, 160): glyph buttons, snapshot names.
 inline constexpr ImVec4 grey_160{160.0f / 255.0f, 160.0f / 255.0f, 160.0f / 255.0f, 1.0f};
 
-// Vertical space of the given points between the previous widget and the next
-// (the toolkit's item spacing included).
+// Vertical space between the previous widget and the next: the given points
+// on top of the toolkit's item spacing.
 void space(float points);
 
 // A plain label of text (UTF-8, not a format string), wrapping at the right
@@ -38,6 +38,10 @@ bool glyph_button(const char* glyph, bool framed);
 // does nothing. Its identifier comes from the hover text's address (give it
 // texts that live as long as the program, such as literals).
 void info_button(const char* hover_text);
+
+// A label at the start of a row of framed controls, its text level with
+// theirs.
+void row_label(std::string_view text);
 
 // A label row with its "ℹ" button, the text level with the button's glyph.
 void info_label(std::string_view text, const char* hover_text);
@@ -71,9 +75,6 @@ std::optional<std::string> link_target(std::string_view url);
 // click opens it through the services. A url that link_target does not
 // take shows as a plain label. Returns true when a link was clicked.
 bool hyperlink(std::string_view text, const std::string& url, const PlatformServices& services);
-
-// The label above a list inside a section body, with its 10-point space.
-void list_label(std::string_view text);
 
 // Width argument of text_field: the toolkit's default item width, or the
 // whole width left on the line.
@@ -127,5 +128,14 @@ void grid_row();
 // Moves to the second cell of the row.
 void grid_second_cell();
 void end_grid();
+
+// Whether a keyboard move (Tab, arrows) is looking for its target in this
+// frame: every item it could reach has to be submitted.
+bool keyboard_move_pending();
+
+// Whether a row of the given height at the cursor has to be drawn rather than
+// stand as a space of its height: it shows, it is being edited, or a keyboard
+// move may land in it.
+bool must_draw_row(float height, bool editing);
 
 }  // namespace tessarel

@@ -9,7 +9,7 @@ namespace {
 class HoverTextsTest : public SectionsTest {
 protected:
     HoverTextsTest() {
-        only_built_sections();
+        without_dated_sections();
         Project& p = project();
         p.idea.introduction = {Note{"first", "", true}, Note{"second", "", true}};
         p.idea.key_references.references = {

@@ -54,7 +54,7 @@ const std::vector<ListCase>& lists_in_order() {
 class NoteListTest : public SectionsTest {
 protected:
     NoteListTest() {
-        only_built_sections();
+        without_dated_sections();
         project().idea.key_references.references.push_back(Reference{"Key paper", "", {}, true});
         project().literature.references.push_back(Reference{"Cited paper", "", {}, true});
         set_level(4);
@@ -173,7 +173,7 @@ TEST_F(NoteListTest, UpAndDeleteInOneFrameSwapFirstAndDeleteAfter) {
                     if (i == c.up) requests.move_up_request = i;
                     if (i == c.del) requests.delete_request = i;
                 },
-                [](std::string&) {});
+                [](std::string&) {}, [](const std::string&) { return std::uint64_t{0}; }, nullptr);
             ImGui::End();
         });
         EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c", "d"}));

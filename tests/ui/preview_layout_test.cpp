@@ -15,9 +15,9 @@ namespace {
 struct PreviewRun : ShellTest {
     explicit PreviewRun(float height) : ShellTest(ImVec2(1280.0f, height)) {}
     void TestBody() override {}
+    using ShellTest::driver;
     using ShellTest::editor;
     using ShellTest::settle;
-    using ShellTest::driver;
 
     ImGuiWindow* preview_column() const {
         for (ImGuiWindow* w : driver.context()->Windows)

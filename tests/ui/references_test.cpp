@@ -18,7 +18,7 @@ constexpr std::string_view link_label = "Link to reference/source:";
 class ReferencesTest : public SectionsTest {
 protected:
     ReferencesTest() {
-        only_built_sections();
+        without_dated_sections();
         project().idea.key_references.references = {ref("A"), ref("B"), ref("C")};
         project().literature.references = {ref("X")};
         set_level(4);

@@ -44,7 +44,7 @@ constexpr std::string_view rename_label = "You can rename this section:";
 class SectionBlocksTest : public SectionsTest {
 protected:
     SectionBlocksTest() {
-        only_built_sections();
+        without_dated_sections();
         set_level(4);
     }
 };
@@ -230,7 +230,7 @@ TEST_F(SectionBlocksTest, ClosedBlockDrawsNoBodyAndKeepsItsStateUntilReopened) {
     replaced.resolution = 4;
     replaced.methodology.notes.push_back(Note{"other note", "", true});
     project() = replaced;
-    only_built_sections();
+    without_dated_sections();
     driver.run_frames(2);
     EXPECT_EQ(editor_text().find("other note"), std::string::npos);
 

@@ -34,7 +34,8 @@ struct Group {
 Project filled_project() {
     Project p = default_project();
     p.resolution = 4;
-    p.working_name = {"Tessarel", pair("alt"), true};
+    // Two ticked alternative titles, previewed in list order.
+    p.working_name = {"Tessarel", {on("first alt"), off("alt off"), on("second alt")}, true};
     p.idea.title = "";  // the default shows
     p.idea.introduction = pair("introduction");
     p.idea.main_idea = pair("main");
@@ -87,7 +88,9 @@ Project filled_project() {
 
 const std::vector<Group>& groups() {
     static const std::vector<Group> all{
-        {"working name", [](Project& p) -> bool& { return p.working_name.visible; }, {"Tessarel", "alt on"}},
+        {"working name",
+         [](Project& p) -> bool& { return p.working_name.visible; },
+         {"Tessarel", "first alt", "second alt"}},
         {"idea",
          [](Project& p) -> bool& { return p.idea.visible; },
          {"Idea", "introduction on", "main on", "abstract on", "short on", "Key References", "Paper B",
@@ -176,11 +179,12 @@ TEST_F(SectionPreviewsTest, UntickedKeyReferencesLeaveTheIdeaAndAnUntickedIdeaHi
 
 TEST_F(SectionPreviewsTest, LevelTwoShowsOnlyTheListsOfTierTwoOrLess) {
     set_level(2);
-    EXPECT_EQ(text_lines(preview_text()),
-              (Lines{"Tessarel", "alt on", "Idea", "introduction on", "main on", "Key References", "Paper B",
-                     "https://example.org/b", "detail on", "Project Scope: Objectives and Planned Activities",
-                     "partner on", "Who Will Write The Project Proposal",
-                     "I offer to write the Project Proposal jointly with someone else.", "scripting on"}));
+    EXPECT_EQ(
+        text_lines(preview_text()),
+        (Lines{"Tessarel", "first alt", "second alt", "Idea", "introduction on", "main on", "Key References", "Paper B",
+               "https://example.org/b", "detail on", "Project Scope: Objectives and Planned Activities", "partner on",
+               "Who Will Write The Project Proposal",
+               "I offer to write the Project Proposal jointly with someone else.", "scripting on"}));
 }
 
 TEST_F(SectionPreviewsTest, ReTickingANoteBringsItBackInPlace) {

@@ -148,7 +148,7 @@ TEST_F(SectionsDispatchTest, FreshProjectShowsTheBlocksAndListsOfEachLevelInInde
 }
 
 TEST_F(SectionsDispatchTest, LevelFourShowsEveryBuiltSectionOnceAndNoAttachments) {
-    only_built_sections();
+    without_dated_sections();
     set_level(4);
     const std::string text = editor_text();
     for (std::string_view title :
@@ -224,7 +224,7 @@ TEST_F(SectionsDispatchTest, ForeignEntriesArePassedOverAndAnEntryNamedTwiceIsDr
 
 TEST_F(SectionsDispatchTest, SectionIndexListsPassOverForeignEntriesAndDrawAPartNamedTwiceTwice) {
     const std::uint64_t never = std::numeric_limits<std::uint64_t>::max();
-    only_built_sections();
+    without_dated_sections();
     tick_all_sections();
     Project& p = project();
     p.idea.index_list = {{SegmentVariety::inert(), 0},

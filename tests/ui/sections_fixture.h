@@ -96,9 +96,9 @@ public:  // the helpers, for tables of cases too
         return text;
     }
 
-    // The sections whose editors are built so far; the others leave the
-    // index list so that positions in drawing order stay those of these.
-    void only_built_sections() {
+    // Takes the funding, team and timeline sections out of the index list, so
+    // that positions in drawing order are those of the other sections' items.
+    void without_dated_sections() {
         auto& list = project().index_list;
         std::erase_if(list, [](const Segment& s) {
             const VarietyKind k = s.variety.kind;
@@ -141,7 +141,7 @@ public:  // the helpers, for tables of cases too
             if (&items[i] != tick) continue;
             const ImRect arrow = items[i - 1].rect;
             driver.click_at(ImVec2(arrow.Min.x + ImGui::GetFontSize() * 0.5f, tick->rect.GetCenter().y));
-            driver.run_frames(20);  // the toolkit animates opening and closing
+            driver.run_frames(2);  // the body changes from the next frame on
             return true;
         }
         return false;

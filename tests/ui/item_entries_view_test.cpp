@@ -1,0 +1,194 @@
+#include "shell_fixture.h"
+
+#include "model/defaults.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace tessarel::testing {
+namespace {
+
+// The shell at a display height; a short display leaves most item entries
+// out of view, a tall one shows them all.
+struct EntriesRun : ShellTest {
+    explicit EntriesRun(float height) : ShellTest(ImVec2(1280.0f, height)) {}
+    void TestBody() override {}
+    using ShellTest::driver;
+    using ShellTest::editor;
+    using ShellTest::settle;
+
+    // A child window by the last part of its name.
+    ImGuiWindow* child(std::string_view name) const {
+        for (ImGuiWindow* w : driver.context()->Windows)
+            if (w->Active && std::string_view(w->Name).find(name) != std::string_view::npos) return w;
+        return nullptr;
+    }
+
+    // How high a column's content is.
+    float content_height(std::string_view column) {
+        driver.run_frames(2);
+        ImGuiWindow* w = child(column);
+        return w ? w->ContentSize.y : -1.0f;
+    }
+};
+
+constexpr std::string_view editor_column = "##editor_column";
+constexpr std::string_view preview_column = "##preview_column";
+
+Note note(std::size_t i, int lines) {
+    std::string text = "note " + std::to_string(i);
+    for (int k = 1; k < lines; ++k) text += "\nline";
+    return Note{text, "…", i % 3 != 0};
+}
+
+// Participants, programmes and references of every list, of many heights.
+Project entries_project() {
+    Project p = default_project();
+    p.resolution = 4;
+    p.team.visible = p.funding.visible = p.literature.visible = true;
+    p.idea.visible = p.idea.key_references.visible = true;
+    for (std::size_t i = 0; i < 40; ++i) {
+        Participant m;
+        m.index_list = default_participant_index_list();
+        m.name = "Participant " + std::to_string(i);
+        m.role = "Role of " + m.name;
+        m.visible = i % 2 == 0;
+        for (std::size_t k = 0; k < i % 4; ++k) m.contribution.push_back(note(k, static_cast<int>(i % 7)));
+        if (i % 5 == 0) m.cv.push_back(note(i, 12));
+        p.team.participants.push_back(std::move(m));
+        Programme g;
+        g.title = "Programme " + std::to_string(i);
+        g.deadline = Date{2027, 3, 1, {}};
+        for (std::size_t k = 0; k < i % 3; ++k) g.annotation.push_back(note(k, static_cast<int>(i % 5)));
+        p.funding.programmes.push_back(std::move(g));
+        Reference r{"Reference " + std::to_string(i), "https://example.org/" + std::to_string(i), {}, true};
+        for (std::size_t k = 0; k < i % 3; ++k) r.source_details.push_back(note(k, 2));
+        p.idea.key_references.references.push_back(r);
+        p.literature.references.push_back(r);
+    }
+    return p;
+}
+
+// Entries out of view are not drawn each frame; the scroll heights of the
+// editor and the preview must be what drawing them all gives, also after an
+// entry out of view changes.
+TEST(ItemEntriesOutOfView, KeepTheExactScrollHeight) {
+    EntriesRun short_run(768.0f);
+    EntriesRun tall_run(150000.0f);
+    for (EntriesRun* run : {&short_run, &tall_run}) {
+        run->editor().project = entries_project();
+        run->editor().show_preview = true;
+        run->settle();
+    }
+    const float tall = tall_run.content_height(editor_column);
+    ASSERT_GT(tall, 20000.0f);
+    ASSERT_LT(tall, 120000.0f);  // the tall display really holds every entry
+    EXPECT_FLOAT_EQ(short_run.content_height(editor_column), tall);
+    const float tall_preview = tall_run.content_height(preview_column);
+    ASSERT_GT(tall_preview, 2000.0f);
+    EXPECT_FLOAT_EQ(short_run.content_height(preview_column), tall_preview);
+
+    // Far below the view: a participant's notes grow, a programme and a
+    // reference gain rows, a participant's name wraps no line but changes.
+    for (EntriesRun* run : {&short_run, &tall_run}) {
+        Project& p = run->editor().project;
+        p.team.participants[37].contribution.push_back(note(1, 30));
+        p.team.participants[38].name += " and a longer name";
+        p.team.participants[36].visible = true;
+        p.team.participants[36].role = std::string(400, 'w') + " words that wrap in the preview";
+        p.funding.programmes[35].annotation.push_back(note(2, 3));
+        p.literature.references[39].source_details.push_back(note(3, 1));
+    }
+    const float grown = tall_run.content_height(editor_column);
+    EXPECT_GT(grown, tall);
+    EXPECT_FLOAT_EQ(short_run.content_height(editor_column), grown);
+    const float grown_preview = tall_run.content_height(preview_column);
+    EXPECT_GT(grown_preview, tall_preview);
+    EXPECT_FLOAT_EQ(short_run.content_height(preview_column), grown_preview);
+
+    // A level that hides the participants' lists shortens their bodies.
+    for (EntriesRun* run : {&short_run, &tall_run}) run->editor().project.resolution = 3;
+    for (EntriesRun* run : {&short_run, &tall_run})
+        for (Segment& s : run->editor().project.team.participants[39].index_list) s.tier = 4;
+    const float lower = tall_run.content_height(editor_column);
+    EXPECT_LT(lower, grown);
+    EXPECT_FLOAT_EQ(short_run.content_height(editor_column), lower);
+}
+
+// The field being edited goes on taking keys while its entry scrolls out of
+// view, and a keyboard move reaches entries out of view.
+TEST(ItemEntriesOutOfView, TheEntryBeingEditedKeepsEditingWhileScrolledAway) {
+    EntriesRun run(768.0f);
+    Project p = entries_project();
+    // The team first, so that its first participants show at the top.
+    std::erase_if(p.index_list, [](const Segment& s) { return s.variety.kind != VarietyKind::Team; });
+    run.editor().project = std::move(p);
+    run.settle();
+    const ItemRecord* name = nullptr;
+    for (const ItemRecord* item : run.driver.find_all("##name", central_panel_name))
+        if (!name || item->rect.Min.y < name->rect.Min.y) name = item;
+    ASSERT_NE(name, nullptr);
+    const ImGuiID field = name->id;
+    run.driver.click_at(name->rect.GetCenter());
+    run.driver.run_frame();
+    run.driver.type("A");
+    Participant& first = run.editor().project.team.participants[0];
+    ASSERT_EQ(first.name, "Participant 0A");
+
+    ImGuiWindow* column = run.child("##editor_scroll");
+    ASSERT_NE(column, nullptr);
+    ImGui::SetCurrentContext(run.driver.context());
+    column->ScrollTarget.y = column->ScrollMax.y;  // the end of the list
+    column->ScrollTargetCenterRatio.y = 0.0f;
+    run.driver.run_frames(3);
+    ASSERT_GT(column->Scroll.y, 5000.0f);
+    const ItemRecord* still = run.driver.find_id(field);
+    ASSERT_NE(still, nullptr);  // drawn, though far out of view
+    EXPECT_FALSE(still->rect.Overlaps(column->InnerClipRect));
+    EXPECT_EQ(run.driver.context()->ActiveId, field);
+    run.driver.type("bc");
+    EXPECT_EQ(first.name, "Participant 0Abc");
+    // The entries around it out of view stand as spaces.
+    EXPECT_LT(run.driver.find_all("##name", central_panel_name).size(), 30u);
+}
+
+// Tab goes on from the last field in view to the fields of entries below it.
+TEST(ItemEntriesOutOfView, TabReachesTheFieldsOfEntriesOutOfView) {
+    auto team_first = [] {
+        Project p = entries_project();
+        std::erase_if(p.index_list, [](const Segment& s) { return s.variety.kind != VarietyKind::Team; });
+        for (Participant& m : p.team.participants) m.index_list.clear();  // five fields each, no lists
+        return p;
+    };
+    // Where the name fields are, from a display that shows them all.
+    EntriesRun tall(20000.0f);
+    tall.editor().project = team_first();
+    tall.settle();
+    const auto names = tall.driver.find_all("##name", central_panel_name);
+    ASSERT_EQ(names.size(), 40u);
+
+    EntriesRun run(768.0f);
+    run.editor().project = team_first();
+    run.settle();
+    const auto shown = run.driver.find_all("##name", central_panel_name);
+    ASSERT_LT(shown.size(), 12u);
+    const ImGuiID target = names[shown.size() + 1]->id;  // a name two entries below the view
+    ASSERT_EQ(run.driver.find_id(target), nullptr);
+    // Into the last name field in view, then Tab from field to field.
+    run.driver.click_at(shown.back()->rect.GetCenter());
+    run.driver.run_frame();
+    bool reached = false;
+    for (int k = 0; k < 40 && !reached; ++k) {
+        run.driver.press_key(ImGuiKey_Tab);
+        reached = run.driver.context()->ActiveId == target;
+    }
+    EXPECT_TRUE(reached);
+    // Tabbing into a field selects its text: typing replaces it.
+    run.driver.type("Z");
+    EXPECT_EQ(run.editor().project.team.participants[shown.size() + 1].name, "Z");
+}
+
+}  // namespace
+}  // namespace tessarel::testing
