@@ -2,6 +2,7 @@
 
 #include "ui/glyph_coverage.h"
 #include "ui/widgets.h"
+#include "ui/wrapped_field.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -21,7 +22,7 @@ constexpr const char* detail_delete_hover =
     "Click to delete this piece of information entirely. \nALERT: You cannot undo this action!";
 
 constexpr float note_min_rows = 4.0f;
-constexpr const char* note_field_id = "note";
+constexpr const char* note_field_label = "##note";
 
 // The controls column stacks the tick, the up button (from the second row on)
 // and the delete button; the text field is at least as high, so the row's
@@ -32,8 +33,17 @@ float controls_height(std::size_t i) {
     return buttons * ImGui::GetFrameHeight() + (buttons - 1.0f) * style.ItemSpacing.y;
 }
 
+// The controls column is as wide as its widest control; the field gets the rest.
+float field_width() {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float buttons =
+        std::max(ImGui::CalcTextSize("⬆").x, ImGui::CalcTextSize("🗑").x) + 2.0f * style.FramePadding.x;
+    const float controls = std::max(ImGui::GetFrameHeight(), buttons);
+    return std::max(0.0f, ImGui::GetContentRegionAvail().x - controls - style.ItemSpacing.x);
+}
+
 float row_height(const Note& note, std::size_t i) {
-    return multiline_field_height(note.note, note_min_rows, controls_height(i));
+    return wrapped_field_height(note.note, field_width(), note_min_rows, controls_height(i));
 }
 
 struct RowTexts {
@@ -50,28 +60,33 @@ void show_controls(Note& note, std::size_t i, ListRequests& requests, const RowT
     ImGui::EndGroup();
 }
 
-void show_text(Note& note, float height) { multiline_field(note_field_id, note.note, note.hint.c_str(), height); }
+void show_text(Note& note, float width, float min_height) {
+    wrapped_field(note_field_label, note.note, note.hint.c_str(), width, note_min_rows, min_height);
+}
 
 constexpr RowTexts note_texts{note_tick_hover, note_delete_hover};
 constexpr RowTexts detail_texts{detail_tick_hover, detail_delete_hover};
 
-void show_row(Note& note, std::size_t i, ListRequests& requests, const RowTexts& texts, float height) {
+void show_row(Note& note, std::size_t i, ListRequests& requests, const RowTexts& texts) {
+    const float width = field_width();
     show_controls(note, i, requests, texts);
     ImGui::SameLine();
-    show_text(note, height);
+    show_text(note, width, controls_height(i));
 }
 
 // Rows out of view are only measured: the toolkit's cost of thousands of
 // hidden fields is what would make long projects slow. The row being edited
-// is always drawn, so its edit goes on while it scrolls away.
+// is always drawn, so its edit goes on while it scrolls away, and so is every
+// row while a keyboard move is pending, so that Tab reaches rows out of view.
 void draw_rows(Notes& notes, ListRequests& requests, const RowTexts& texts) {
     ImGui::PushID(&notes);
     const ImGuiID active = ImGui::GetActiveID();
     for (std::size_t i = 0; i < notes.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
         const float height = row_height(notes[i], i);
-        if (row_in_view(height) || (active != 0 && ImGui::GetID("##note") == active))
-            show_row(notes[i], i, requests, texts, height);
+        if (row_in_view(height) || (active != 0 && ImGui::GetID(note_field_label) == active) ||
+            ImGui::GetCurrentContext()->NavAnyRequest)
+            show_row(notes[i], i, requests, texts);
         else {
             // Asked for now, so that scrolling never waits for the atlas to grow.
             request_glyphs(notes[i].note);
@@ -98,20 +113,18 @@ void show_note_controls(Note& note, std::size_t i, ListRequests& requests) {
     show_controls(note, i, requests, note_texts);
 }
 
-void show_note_text(Note& note, float height) { show_text(note, height); }
+void show_note_text(Note& note, float height) { show_text(note, ImGui::GetContentRegionAvail().x, height); }
 
-void show_note_row(Note& note, std::size_t i, ListRequests& requests) {
-    show_row(note, i, requests, note_texts, row_height(note, i));
-}
+void show_note_row(Note& note, std::size_t i, ListRequests& requests) { show_row(note, i, requests, note_texts); }
 
 void show_detail_controls(Note& detail, std::size_t i, ListRequests& requests) {
     show_controls(detail, i, requests, detail_texts);
 }
 
-void show_detail_text(Note& detail, float height) { show_text(detail, height); }
+void show_detail_text(Note& detail, float height) { show_text(detail, ImGui::GetContentRegionAvail().x, height); }
 
 void show_detail_row(Note& detail, std::size_t i, ListRequests& requests) {
-    show_row(detail, i, requests, detail_texts, row_height(detail, i));
+    show_row(detail, i, requests, detail_texts);
 }
 
 void show_source_details_label() { info_label("Source details:", "Provide details for the reference to this source"); }

@@ -1,0 +1,140 @@
+// The note fields inside the editor: what Escape keeps, the bytes a note
+// keeps, the editor's height with rows out of view, and Tab through a long
+// list on a short display.
+
+#include "shell_fixture.h"
+
+#include "model/defaults.h"
+
+#include <imgui_internal.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace tessarel::testing {
+namespace {
+
+class NoteFieldsTest : public ShellTest {
+protected:
+    explicit NoteFieldsTest(ImVec2 display = ImVec2(1280.0f, 600.0f)) : ShellTest(display) {
+        project().resolution = 4;
+        driver.run_frames(2);
+    }
+
+    Project& project() { return editor().project; }
+
+    std::vector<const ItemRecord*> note_fields() const { return driver.find_all("##note", central_panel_name); }
+
+    void click_note(std::size_t k) {
+        const auto fields = note_fields();
+        ASSERT_LT(k, fields.size());
+        driver.click_at(ImVec2(fields[k]->rect.Min.x + 20.0f, fields[k]->rect.Min.y + 8.0f));
+    }
+
+    // The scrolling child of the editor column.
+    const ImGuiWindow* editor_column() const {
+        const std::string_view panel = central_panel_name;
+        for (const ImGuiWindow* window : driver.context()->Windows) {
+            const std::string_view name = window->Name;
+            if (name.size() > panel.size() && name.substr(0, panel.size()) == panel && name[panel.size()] == '/')
+                return window;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(NoteFieldsTest, EscapeInANoteKeepsWhatWasTyped) {
+    project().idea.introduction = {Note{"Start.", "", true}};
+    driver.run_frames(2);
+    click_note(0);
+    driver.press_key(ImGuiKey_End, ImGuiMod_Ctrl);
+    driver.type(" A sentence typed since the click.");
+    driver.press_key(ImGuiKey_Escape);
+    EXPECT_EQ(project().idea.introduction[0].note, "Start. A sentence typed since the click.");
+    EXPECT_EQ(driver.context()->ActiveId, 0u);
+    driver.run_frames(2);
+    EXPECT_EQ(project().idea.introduction[0].note, "Start. A sentence typed since the click.");
+}
+
+TEST_F(NoteFieldsTest, EscapeInTheWorkingNameKeepsWhatWasTyped) {
+    project().working_name.title = "Draft";
+    driver.run_frames(2);
+    const ItemRecord* field = driver.find("##working_name", central_panel_name);
+    ASSERT_NE(field, nullptr);
+    driver.click_at(field->rect.GetCenter());
+    driver.press_key(ImGuiKey_End);
+    driver.type(" name");
+    driver.press_key(ImGuiKey_Escape);
+    EXPECT_EQ(project().working_name.title, "Draft name");
+    EXPECT_EQ(driver.context()->ActiveId, 0u);
+    driver.run_frames(2);
+    EXPECT_EQ(project().working_name.title, "Draft name");
+}
+
+// A file may carry a NUL inside a note: an edit before it keeps every byte after it.
+TEST_F(NoteFieldsTest, ANoteWithANulKeepsItsTailAfterAnEdit) {
+    const std::string stored("before\0after the NUL", 20);
+    project().idea.introduction = {Note{stored, "", true}};
+    driver.run_frames(2);
+    click_note(0);
+    driver.press_key(ImGuiKey_Home, ImGuiMod_Ctrl);
+    driver.type("x");
+    driver.press_key(ImGuiKey_Escape);
+    EXPECT_EQ(project().idea.introduction[0].note, "x" + stored);
+}
+
+// Rows out of view are measured, not drawn: the editor is exactly as tall as
+// when every row shows.
+TEST_F(NoteFieldsTest, TheEditorIsAsTallWithRowsOutOfViewAsFullyDrawn) {
+    std::string paragraph;
+    for (int i = 0; i < 80; ++i) paragraph += "research ";
+    for (int i = 0; i < 30; ++i) project().idea.introduction.push_back(Note{paragraph + std::to_string(i), "", true});
+    project().idea.introduction[3].note = "short";
+    driver.run_frames(3);
+    const ImGuiWindow* column = editor_column();
+    ASSERT_NE(column, nullptr);
+    const float shown_part = column->ContentSize.y;
+    ASSERT_GT(shown_part, 3.0f * driver.io().DisplaySize.y);  // most rows are out of view
+
+    Driver tall(ImVec2(1280.0f, 60000.0f));
+    auto whole = new_shell_app(platform.services());
+    whole->editor.project = project();
+    Frame whole_frame;
+    tall.draw = [&] { shell_update(*whole, whole_frame); };
+    tall.run_frames(3);
+    const ImGuiWindow* whole_column = nullptr;
+    for (const ImGuiWindow* window : tall.context()->Windows)
+        if (std::string_view(window->Name).starts_with(std::string(central_panel_name) + "/")) whole_column = window;
+    ASSERT_NE(whole_column, nullptr);
+    EXPECT_LT(whole_column->ContentSize.y, 60000.0f);  // all of it in view
+    EXPECT_FLOAT_EQ(shown_part, whole_column->ContentSize.y);
+    // A paragraph's field is taller than four rows.
+    const auto tall_fields = tall.find_all("##note", central_panel_name);
+    ASSERT_EQ(tall_fields.size(), 30u);
+    const float four_rows = 4.0f * ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y;
+    EXPECT_GT(tall_fields[0]->rect.GetHeight(), four_rows);
+    EXPECT_LT(tall_fields[3]->rect.GetHeight(), tall_fields[0]->rect.GetHeight());
+}
+
+// Tab reaches every note field in order, also those out of view, and
+// Shift+Tab comes back.
+TEST_F(NoteFieldsTest, TabReachesTheFortiethNoteAndShiftTabComesBack) {
+    for (int i = 0; i < 40; ++i) project().idea.introduction.push_back(Note{"note " + std::to_string(i), "", true});
+    driver.run_frames(2);
+    click_note(0);
+    for (int i = 0; i < 39; ++i) driver.press_key(ImGuiKey_Tab);
+    driver.run_frame();
+    driver.type("#");
+    EXPECT_EQ(project().idea.introduction[39].note.find('#') != std::string::npos, true)
+        << project().idea.introduction[39].note;
+    for (int i = 0; i < 39; ++i) driver.press_key(ImGuiKey_Tab, ImGuiMod_Shift);
+    driver.run_frame();
+    driver.type("@");
+    EXPECT_NE(project().idea.introduction[0].note.find('@'), std::string::npos) << project().idea.introduction[0].note;
+    for (int i = 1; i < 39; ++i) EXPECT_EQ(project().idea.introduction[i].note, "note " + std::to_string(i));
+}
+
+}  // namespace
+}  // namespace tessarel::testing
