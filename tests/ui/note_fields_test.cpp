@@ -88,9 +88,12 @@ TEST_F(NoteFieldsTest, ANoteWithANulKeepsItsTailAfterAnEdit) {
 // Rows out of view are measured, not drawn: the editor is exactly as tall as
 // when every row shows.
 TEST_F(NoteFieldsTest, TheEditorIsAsTallWithRowsOutOfViewAsFullyDrawn) {
+    // Paragraphs of many lengths, so that some end close to a row's end.
     std::string paragraph;
-    for (int i = 0; i < 80; ++i) paragraph += "research ";
-    for (int i = 0; i < 30; ++i) project().idea.introduction.push_back(Note{paragraph + std::to_string(i), "", true});
+    for (int i = 0; i < 30; ++i) {
+        for (int w = 0; w < 13; ++w) paragraph += w % 3 ? "research " : "plan ";
+        project().idea.introduction.push_back(Note{paragraph + std::to_string(i), "", true});
+    }
     project().idea.introduction[3].note = "short";
     driver.run_frames(3);
     const ImGuiWindow* column = editor_column();

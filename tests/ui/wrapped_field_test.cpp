@@ -122,6 +122,7 @@ TEST_F(WrappedFieldTest, RowsBreakAfterBlanksInsideLongWordsAndAtLineBreaks) {
         {"only line breaks", "\n\n", 1000.0f, {"\n", "\n", ""}},
         {"long word", "abcdefghij", width_of("abcd") + 1.0f, {"abcd", "efgh", "ij"}},
         {"Chinese", "中文中文中文", width_of("中文中") + 1.0f, {"中文中", "文中文"}},
+        {"Chinese, then a word", "中文中文abcd", width_of("中文中文ab") + 1.0f, {"中文中文", "abcd"}},
         {"empty", "", 100.0f, {""}},
     };
     for (const Case& c : cases) {
