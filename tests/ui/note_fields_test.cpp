@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -85,40 +86,39 @@ TEST_F(NoteFieldsTest, ANoteWithANulKeepsItsTailAfterAnEdit) {
     EXPECT_EQ(project().idea.introduction[0].note, "x" + stored);
 }
 
-// Rows out of view are measured, not drawn: the editor is exactly as tall as
-// when every row shows.
+// Rows out of view are measured, not drawn: the list is as tall as when they
+// are drawn. Scrolled to other places, other rows are drawn and the others
+// measured, and the list's height never changes.
 TEST_F(NoteFieldsTest, TheEditorIsAsTallWithRowsOutOfViewAsFullyDrawn) {
+    // The idea alone: its header's tick is the first item, the introduction's
+    // "Add a note" the first button after the list.
+    std::erase_if(project().index_list, [](const Segment& s) { return s.variety.kind != VarietyKind::Idea; });
     // Paragraphs of many lengths, so that some end close to a row's end.
     std::string paragraph;
     for (int i = 0; i < 30; ++i) {
         for (int w = 0; w < 13; ++w) paragraph += w % 3 ? "research " : "plan ";
         project().idea.introduction.push_back(Note{paragraph + std::to_string(i), "", true});
     }
-    project().idea.introduction[3].note = "short";
     driver.run_frames(3);
-    const ImGuiWindow* column = editor_column();
+    ImGuiWindow* column = const_cast<ImGuiWindow*>(editor_column());
     ASSERT_NE(column, nullptr);
-    const float shown_part = column->ContentSize.y;
-    ASSERT_GT(shown_part, 3.0f * driver.io().DisplaySize.y);  // most rows are out of view
-
-    Driver tall(ImVec2(1280.0f, 60000.0f));
-    auto whole = new_shell_app(platform.services());
-    whole->editor.project = project();
-    Frame whole_frame;
-    tall.draw = [&] { shell_update(*whole, whole_frame); };
-    tall.run_frames(3);
-    const ImGuiWindow* whole_column = nullptr;
-    for (const ImGuiWindow* window : tall.context()->Windows)
-        if (std::string_view(window->Name).starts_with(std::string(central_panel_name) + "/")) whole_column = window;
-    ASSERT_NE(whole_column, nullptr);
-    EXPECT_LT(whole_column->ContentSize.y, 60000.0f);  // all of it in view
-    EXPECT_FLOAT_EQ(shown_part, whole_column->ContentSize.y);
-    // A paragraph's field is taller than four rows.
-    const auto tall_fields = tall.find_all("##note", central_panel_name);
-    ASSERT_EQ(tall_fields.size(), 30u);
+    ASSERT_GT(column->ContentSize.y, 3.0f * driver.io().DisplaySize.y);  // most rows are out of view
+    const auto list_height = [&] {
+        const auto ticks = driver.find_all("##tick", central_panel_name);
+        const auto adds = driver.find_all("Add a note", central_panel_name);
+        return ticks.empty() || adds.empty() ? -1.0f : adds.front()->rect.Min.y - ticks.front()->rect.Min.y;
+    };
+    const float height = list_height();
     const float four_rows = 4.0f * ImGui::GetFontSize() + 2.0f * ImGui::GetStyle().FramePadding.y;
-    EXPECT_GT(tall_fields[0]->rect.GetHeight(), four_rows);
-    EXPECT_LT(tall_fields[3]->rect.GetHeight(), tall_fields[0]->rect.GetHeight());
+    float tallest = 0.0f;
+    for (const float part : {0.1f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        ImGui::SetScrollY(column, std::floor(part * column->ScrollMax.y));
+        driver.run_frames(2);
+        EXPECT_FLOAT_EQ(list_height(), height) << part;
+        for (const ItemRecord* field : note_fields()) tallest = std::max(tallest, field->rect.GetHeight());
+    }
+    EXPECT_GT(column->Scroll.y, 0.0f);
+    EXPECT_GT(tallest, 2.0f * four_rows);  // the long paragraphs' fields grew with their rows
 }
 
 // Tab reaches every note field in order, also those out of view, and
