@@ -121,6 +121,31 @@ TEST_F(NoteFieldsTest, TheEditorIsAsTallWithRowsOutOfViewAsFullyDrawn) {
     EXPECT_GT(tallest, 2.0f * four_rows);  // the long paragraphs' fields grew with their rows
 }
 
+// The caret's row stays in view: the editor column scrolls as the caret
+// moves down a note taller than the display.
+TEST_F(NoteFieldsTest, TheCaretRowIsKeptInViewWhileMoving) {
+    std::string lines;
+    for (int i = 0; i < 120; ++i) lines += "line " + std::to_string(i) + "\n";
+    project().idea.introduction = {Note{lines + "last", "", true}};
+    driver.run_frames(2);
+    click_note(0);
+    const ImGuiWindow* column = editor_column();
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->Scroll.y, 0.0f);
+    driver.press_key(ImGuiKey_End, ImGuiMod_Ctrl);
+    driver.run_frames(2);
+    EXPECT_GT(column->Scroll.y, 0.0f);
+    const float bottom_before = column->Scroll.y;
+    // Typing on the last row, which is in view, keeps the column where it is.
+    driver.type("!");
+    driver.run_frames(2);
+    EXPECT_NEAR(column->Scroll.y, bottom_before, 1.0f);
+    EXPECT_EQ(project().idea.introduction[0].note, lines + "last!");
+    driver.press_key(ImGuiKey_Home, ImGuiMod_Ctrl);
+    driver.run_frames(2);
+    EXPECT_LT(column->Scroll.y, bottom_before);
+}
+
 // Tab reaches every note field in order, also those out of view, and
 // Shift+Tab comes back.
 TEST_F(NoteFieldsTest, TabReachesTheFortiethNoteAndShiftTabComesBack) {

@@ -45,6 +45,7 @@ protected:
     void show(std::string shown, float inner_width) {
         text = std::move(shown);
         inner = inner_width;
+        if (ImGuiWindow* window = driver.window("field")) ImGui::SetScrollY(window, 0.0f);
         driver.run_frames(2);
     }
 
@@ -389,6 +390,26 @@ TEST_F(WrappedFieldTest, TheHintShowsOnlyWhileTheTextIsEmpty) {
     hint = "";
     show("", 300.0f);
     EXPECT_EQ(hint_vertices(), 0);
+}
+
+// Texts of megabytes: one word without a blank, only line breaks.
+TEST_F(WrappedFieldTest, LongTextsWithoutBlanksOrOfOnlyLineBreaksAreEditedLikeShortOnes) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"two megabytes without a blank", std::string(2 << 20, 'x')},
+        {"only line breaks", std::string(100000, '\n')},
+    };
+    for (const auto& [name, original] : cases) {
+        show(original, 300.0f);
+        EXPECT_GT(row_texts().size(), 1000u) << name;
+        focus_at(point(0, 1.0f));
+        driver.press_key(ImGuiKey_Home, ImGuiMod_Ctrl);
+        driver.type("a");
+        driver.press_key(ImGuiKey_End, ImGuiMod_Ctrl);
+        driver.type("z");
+        EXPECT_EQ(text.size(), original.size() + 2) << name;
+        EXPECT_TRUE(text == "a" + original + "z") << name;
+        driver.press_key(ImGuiKey_Escape);
+    }
 }
 
 // Bad layouts while a window is being resized: no crash, no change.
