@@ -46,6 +46,9 @@ int STB_TEXTEDIT_KEYTOTEXT(int key) { return key >= 0x200000 ? 0 : key; }
 const char32_t STB_TEXTEDIT_NEWLINE = '\n';
 
 void STB_TEXTEDIT_LAYOUTROW(StbTexteditRow* r, EditBuffer* b, int first) {
+    *r = StbTexteditRow{};
+    refresh(*b);
+    if (b->rows.empty()) return;  // not laid out yet: no rows to offer
     const TextRow& row = b->rows[row_starting_at(*b, first)];
     const std::size_t start = static_cast<std::size_t>(first);
     const std::size_t row_end = row.first_unit + row.units;
@@ -168,6 +171,7 @@ int position_at_x(const EditBuffer& b, std::size_t r, float x) {
 }
 
 void vertical(EditBuffer& b, int delta, bool select) {
+    if (b.rows.empty()) return;
     auto& s = stb(b);
     engine::stb_textedit_clamp(&b, &s);
     if (select)
@@ -192,6 +196,7 @@ void vertical(EditBuffer& b, int delta, bool select) {
 }
 
 void row_edge(EditBuffer& b, bool end, bool select) {
+    if (b.rows.empty()) return;
     auto& s = stb(b);
     engine::stb_textedit_clamp(&b, &s);
     if (select)
@@ -280,6 +285,8 @@ float x_in_row(const EditBuffer& b, std::size_t r, int position) {
 }
 
 CaretPlace caret_place(EditBuffer& b) {
+    refresh(b);
+    if (b.rows.empty()) return CaretPlace{};
     const std::size_t r = caret_row(b);
     return CaretPlace{r, x_in_row(b, r, caret(b))};
 }
