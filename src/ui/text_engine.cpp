@@ -256,10 +256,12 @@ bool refresh(EditBuffer& b) {
         b.text = std::move(text);
         b.stale = false;
         // Stray bytes brought together by an edit may now form one character.
-        std::u32string again = decode_units(b.text);
-        if (again.size() != b.units.size()) {
-            b.units = std::move(again);
-            engine::stb_textedit_clamp(&b, &stb(b));
+        if (std::any_of(b.units.begin(), b.units.end(), [](char32_t c) { return c >= stray_byte_base; })) {
+            std::u32string again = decode_units(b.text);
+            if (again.size() != b.units.size()) {
+                b.units = std::move(again);
+                engine::stb_textedit_clamp(&b, &stb(b));
+            }
         }
     }
     if (b.font) b.rows = break_rows(b.text, *b.font, b.size, b.wrap_width);
