@@ -1,6 +1,7 @@
 // One full editor frame, headless with the program's font atlas: view level 4, every block open, the
 // preview panel fully open at its default width, a 1280 × 768 window, and a generated project whose
-// notes are spread over every list of every section.
+// notes are spread over every list of every section; the same with every note a paragraph; one long
+// paragraph at the top and at the end of both columns; and the frame of one keystroke in a paragraph.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +31,16 @@ std::string note_text(std::size_t i) {
     if (i % 3 == 1) text += " The results feed the second study, which the steering group reviews every quarter 🙂.";
     if (i % 4 == 2) text += "\nA second paragraph lists the open questions of the consortium.";
     return text;
+}
+
+// About 80 words: a paragraph as the notes of an application hold them.
+std::string paragraph_text(std::size_t i) {
+    std::string text = "Paragraph " + std::to_string(i) + ":";
+    const char* words[] = {"the",      "consortium", "plans",    "a",       "survey", "of",
+                           "partners", "and",        "reviews",  "results", "every",  "quarter",
+                           "with",     "its",        "steering", "group",   "—",      "✓"};
+    for (std::size_t w = 0; w < 80; ++w) text += std::string(" ") + words[(i + w * 7) % std::size(words)];
+    return text + ".";
 }
 
 // Every list of notes in the project, items included.
@@ -52,7 +64,7 @@ std::vector<Notes*> note_lists(Project& p) {
 
 // The given number of notes spread over every list, every section and item ticked; one reference,
 // programme and participant per 100 notes.
-Project generated_project(std::size_t notes) {
+Project generated_project(std::size_t notes, std::string (*text_of)(std::size_t) = note_text) {
     Project p = default_project();
     p.resolution = 4;
     p.working_name.title = "Generated project";
@@ -86,7 +98,7 @@ Project generated_project(std::size_t notes) {
           &p.literature.visible, &p.resources.visible, &p.budget.visible, &p.funding.visible})
         *ticked = true;
     const std::vector<Notes*> lists = note_lists(p);
-    for (std::size_t i = 0; i < notes; ++i) lists[i % lists.size()]->push_back(Note{note_text(i), "…", true});
+    for (std::size_t i = 0; i < notes; ++i) lists[i % lists.size()]->push_back(Note{text_of(i), "…", true});
     return p;
 }
 
@@ -99,6 +111,68 @@ double content_height(const tessarel::testing::Driver& driver, std::string_view 
     }
     return 0.0;
 }
+
+// A driver with the shell, the project given and the preview panel slid fully open.
+struct OpenShell {
+    explicit OpenShell(Project project) {
+        app->editor.project = std::move(project);
+        app->editor.show_preview = true;
+        driver.draw = [this] {
+            frame.animating = false;
+            shell_update(*app, frame);
+        };
+        for (int i = 0; i < 60 && (i < 2 || frame.animating); ++i) driver.run_frame();
+        driver.run_frames(2);
+    }
+    bool preview_open() const {
+        const ImGuiWindow* preview = driver.window(preview_left_name);
+        return !frame.animating && preview && preview->Active;
+    }
+    // The program runs without the item hooks and the text capture of the tests.
+    void detach_log() { detach_item_log(driver.context()); }
+
+    tessarel::testing::Driver driver;  // 1280 × 768
+    std::unique_ptr<ShellApp> app = new_shell_app(PlatformServices{});
+    Frame frame;
+};
+
+ImGuiWindow* scrolling_child(const tessarel::testing::Driver& driver, std::string_view panel) {
+    for (ImGuiWindow* window : driver.context()->Windows) {
+        const std::string_view name = window->Name;
+        if (name.size() > panel.size() && name.substr(0, panel.size()) == panel && name[panel.size()] == '/')
+            return window;
+    }
+    return nullptr;
+}
+
+void count_heights(benchmark::State& state, const tessarel::testing::Driver& driver) {
+    // The scroll heights show that the whole project was laid out in both columns.
+    state.counters["editor_px"] = content_height(driver, central_panel_name);
+    state.counters["preview_px"] = content_height(driver, preview_left_name);
+}
+
+void BM_editor_frame(benchmark::State& state) {
+    const auto notes = static_cast<std::size_t>(state.range(0));
+    OpenShell shell(generated_project(notes));
+    shell.detach_log();
+    if (!shell.preview_open()) state.SkipWithError("the preview panel is not open");
+    for (auto _ : state) shell.driver.run_frame();
+    state.counters["notes"] = static_cast<double>(notes);
+    count_heights(state, shell.driver);
+}
+BENCHMARK(BM_editor_frame)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Every note a paragraph of about 80 words, wrapped over several rows.
+void BM_editor_frame_paragraphs(benchmark::State& state) {
+    const auto notes = static_cast<std::size_t>(state.range(0));
+    OpenShell shell(generated_project(notes, paragraph_text));
+    shell.detach_log();
+    if (!shell.preview_open()) state.SkipWithError("the preview panel is not open");
+    for (auto _ : state) shell.driver.run_frame();
+    state.counters["notes"] = static_cast<double>(notes);
+    count_heights(state, shell.driver);
+}
+BENCHMARK(BM_editor_frame_paragraphs)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // A fresh project at level 4 whose team holds the given number of ticked participants, each with
 // its fields filled and a note in two of its lists; every entry open.
@@ -124,44 +198,69 @@ Project team_project(std::size_t participants) {
     return p;
 }
 
-// Frames of the whole shell showing the project, the preview panel open.
-void measure_frames(benchmark::State& state, Project project) {
-    tessarel::testing::Driver driver;  // 1280 × 768
-    // The program runs without the item hooks and the text capture of the tests.
-    detach_item_log(driver.context());
-    std::unique_ptr<ShellApp> app = new_shell_app(PlatformServices{});
-    app->editor.project = std::move(project);
-    app->editor.show_preview = true;
-    Frame frame;
-    driver.draw = [&] {
-        frame.animating = false;
-        shell_update(*app, frame);
-    };
-    // The preview panel slides in over a few frames; measure it open.
-    for (int i = 0; i < 60 && (i < 2 || frame.animating); ++i) driver.run_frame();
-    driver.run_frames(2);
-    const ImGuiWindow* preview = driver.window(preview_left_name);
-    if (frame.animating || !preview || !preview->Active) state.SkipWithError("the preview panel is not open");
-    for (auto _ : state) driver.run_frame();
-    // The scroll heights show that the whole project was laid out in both columns.
-    state.counters["editor_px"] = content_height(driver, central_panel_name);
-    state.counters["preview_px"] = content_height(driver, preview_left_name);
-}
-
-void BM_editor_frame(benchmark::State& state) {
-    const auto notes = static_cast<std::size_t>(state.range(0));
-    measure_frames(state, generated_project(notes));
-    state.counters["notes"] = static_cast<double>(notes);
-}
-BENCHMARK(BM_editor_frame)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-
 // Goal: 5,000 participants within a quarter of a 60 Hz frame (4.2 ms).
 void BM_participants_frame(benchmark::State& state) {
     const auto participants = static_cast<std::size_t>(state.range(0));
-    measure_frames(state, team_project(participants));
+    OpenShell shell(team_project(participants));
+    shell.detach_log();
+    if (!shell.preview_open()) state.SkipWithError("the preview panel is not open");
+    for (auto _ : state) shell.driver.run_frame();
     state.counters["participants"] = static_cast<double>(participants);
+    count_heights(state, shell.driver);
 }
 BENCHMARK(BM_participants_frame)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A paragraph of that many bytes without a line break, as the introduction.
+Project one_paragraph(std::size_t bytes) {
+    Project p = generated_project(0);
+    std::string text;
+    text.reserve(bytes + 16);
+    for (std::size_t w = 0; text.size() < bytes; ++w) text += w % 11 == 10 ? "Forschung " : "research ";
+    text.resize(bytes);
+    p.idea.introduction = {Note{text, "", true}};
+    return p;
+}
+
+// One frame with a 1 MB paragraph in the editor and the preview, at the top
+// of both columns (0) or scrolled to their ends (1).
+void BM_long_paragraph(benchmark::State& state) {
+    OpenShell shell(one_paragraph(std::size_t{1} << 20));
+    shell.detach_log();
+    if (!shell.preview_open()) state.SkipWithError("the preview panel is not open");
+    if (state.range(0) == 1) {
+        for (const char* panel : {central_panel_name, preview_left_name})
+            if (ImGuiWindow* column = scrolling_child(shell.driver, panel)) ImGui::SetScrollY(column, 1e9f);
+        shell.driver.run_frames(2);
+    }
+    for (auto _ : state) shell.driver.run_frame();
+    const ImGuiWindow* editor = scrolling_child(shell.driver, central_panel_name);
+    state.counters["editor_scroll_px"] = editor ? editor->Scroll.y : -1.0;
+    count_heights(state, shell.driver);
+}
+BENCHMARK(BM_long_paragraph)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One keystroke typed at the end of a 100 KB paragraph being edited: the
+// frame that takes it.
+void BM_keystroke_in_paragraph(benchmark::State& state) {
+    OpenShell shell(one_paragraph(100 * 1024));
+    const ItemRecord* field = shell.driver.find("##note", central_panel_name);
+    if (!field) {
+        state.SkipWithError("no note field");
+        return;
+    }
+    shell.driver.click_at(ImVec2(field->rect.Min.x + 20.0f, field->rect.Min.y + 8.0f));
+    shell.driver.press_key(ImGuiKey_End, ImGuiMod_Ctrl);
+    shell.detach_log();
+    if (shell.driver.context()->ActiveId == 0) state.SkipWithError("the field is not being edited");
+    const std::size_t before = shell.app->editor.project.idea.introduction[0].note.size();
+    for (auto _ : state) {
+        shell.driver.io().AddInputCharacter('a');
+        shell.driver.run_frame();
+    }
+    const std::size_t typed = shell.app->editor.project.idea.introduction[0].note.size() - before;
+    if (typed != static_cast<std::size_t>(state.iterations())) state.SkipWithError("keystrokes were lost");
+}
+BENCHMARK(BM_keystroke_in_paragraph)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

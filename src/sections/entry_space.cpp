@@ -1,6 +1,5 @@
 #include "sections/entry_space.h"
 
-#include "sections/note_list.h"
 #include "ui/widgets.h"
 
 #include <imgui.h>
@@ -18,7 +17,9 @@ void LayoutKey::add(float value) {
 
 void LayoutKey::add(const Notes& notes) {
     add(static_cast<std::uint64_t>(notes.size()));
-    for (std::size_t i = 0; i < notes.size(); ++i) add(note_row_height(notes[i], i));
+    // The texts themselves: with the entry's width and font in the key they
+    // decide every row's wrapped height.
+    for (const Note& note : notes) add(std::string_view(note.note));
 }
 
 namespace {

@@ -22,7 +22,7 @@ public:
         add(static_cast<std::uint64_t>(std::hash<std::string_view>{}(text)));
         add(static_cast<std::uint64_t>(text.size()));
     }
-    // A list's rows: how many, and each one's height.
+    // A list's rows: how many, and each one's text.
     void add(const Notes& notes);
     std::uint64_t value() const { return value_; }
 

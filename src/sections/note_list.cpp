@@ -2,6 +2,7 @@
 
 #include "ui/glyph_coverage.h"
 #include "ui/widgets.h"
+#include "ui/wrapped_field.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -21,7 +22,7 @@ constexpr const char* detail_delete_hover =
     "Click to delete this piece of information entirely. \nALERT: You cannot undo this action!";
 
 constexpr float note_min_rows = 4.0f;
-constexpr const char* note_field_id = "note";
+constexpr const char* note_field_label = "##note";
 
 // The controls column stacks the tick, the up button (from the second row on)
 // and the delete button; the text field is at least as high, so the row's
@@ -35,7 +36,16 @@ float controls_height(std::size_t i) {
 // The field's own identifier within its row's scope.
 bool editing_row_field() {
     const ImGuiID active = ImGui::GetActiveID();
-    return active != 0 && ImGui::GetID("##note") == active;
+    return active != 0 && ImGui::GetID(note_field_label) == active;
+}
+
+// The controls column is as wide as its widest control; the field gets the rest.
+float field_width() {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float buttons =
+        std::max(ImGui::CalcTextSize("⬆").x, ImGui::CalcTextSize("🗑").x) + 2.0f * style.FramePadding.x;
+    const float controls = std::max(ImGui::GetFrameHeight(), buttons);
+    return std::max(0.0f, ImGui::GetContentRegionAvail().x - controls - style.ItemSpacing.x);
 }
 
 struct RowTexts {
@@ -55,7 +65,14 @@ void show_controls(Note& note, std::size_t i, ListRequests& requests, const RowT
     ImGui::EndGroup();
 }
 
-void show_text(Note& note, float height) { multiline_field(note_field_id, note.note, note.hint.c_str(), height); }
+void show_text(Note& note, float width, float min_height) {
+    wrapped_field(note_field_label, note.note, note.hint.c_str(), width, note_min_rows, min_height);
+}
+
+// The height of a note's row at the cursor, known before it is drawn.
+float note_row_height(const Note& note, std::size_t i) {
+    return wrapped_field_height(note.note, field_width(), note_min_rows, controls_height(i));
+}
 
 using RowStep = void (*)(Note&, std::size_t, ListRequests&);
 
@@ -80,10 +97,6 @@ void draw_rows(Notes& notes, ListRequests& requests, RowStep show_row) {
 
 }  // namespace
 
-float note_row_height(const Note& note, std::size_t i) {
-    return multiline_field_height(note.note, note_min_rows, controls_height(i));
-}
-
 void up_button(std::size_t i, ListRequests& requests) {
     if (glyph_button("⬆", true)) requests.move_up_request = i;
     hover_text(move_up_hover);
@@ -98,24 +111,27 @@ void show_note_controls(Note& note, std::size_t i, ListRequests& requests) {
     show_controls(note, i, requests, note_texts);
 }
 
-void show_note_text(Note& note, float height) { show_text(note, height); }
+void show_note_text(Note& note, float width, float min_height) { show_text(note, width, min_height); }
 
 void show_note_row(Note& note, std::size_t i, ListRequests& requests) {
+    // Measured before the controls, as note_row_height measures it.
+    const float width = field_width();
     show_note_controls(note, i, requests);
     ImGui::SameLine();
-    show_note_text(note, note_row_height(note, i));
+    show_note_text(note, width, controls_height(i));
 }
 
 void show_detail_controls(Note& detail, std::size_t i, ListRequests& requests) {
     show_controls(detail, i, requests, detail_texts);
 }
 
-void show_detail_text(Note& detail, float height) { show_text(detail, height); }
+void show_detail_text(Note& detail, float width, float min_height) { show_text(detail, width, min_height); }
 
 void show_detail_row(Note& detail, std::size_t i, ListRequests& requests) {
+    const float width = field_width();
     show_detail_controls(detail, i, requests);
     ImGui::SameLine();
-    show_detail_text(detail, note_row_height(detail, i));
+    show_detail_text(detail, width, controls_height(i));
 }
 
 void show_source_details_label() { info_label("Source details:", "Provide details for the reference to this source"); }

@@ -44,17 +44,14 @@ void edit_source_details(Notes& source_details);
 void up_button(std::size_t i, ListRequests& requests);
 void delete_button(std::size_t i, ListRequests& requests, const char* hover);
 
-// The height of the row of a note at position i, known before it is drawn.
-float note_row_height(const Note& note, std::size_t i);
-
 // The row steps of a note and of a source detail: the controls column, then
-// the text field of the row's height.
+// the wrapped text field of the given width, at least min_height high.
 void show_note_row(Note& note, std::size_t i, ListRequests& requests);
 void show_note_controls(Note& note, std::size_t i, ListRequests& requests);
-void show_note_text(Note& note, float height);
+void show_note_text(Note& note, float width, float min_height);
 void show_detail_row(Note& detail, std::size_t i, ListRequests& requests);
 void show_detail_controls(Note& detail, std::size_t i, ListRequests& requests);
-void show_detail_text(Note& detail, float height);
+void show_detail_text(Note& detail, float width, float min_height);
 void show_source_details_label();
 
 }  // namespace tessarel

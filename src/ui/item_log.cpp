@@ -48,6 +48,8 @@ bool take_log_text(ImGuiContext* ctx, const char* text) {
     ItemLog* log = log_of(ctx);
     if (!log || !log->capture_text || !ctx->LogEnabled || ctx->LogType != ImGuiLogType_Clipboard || log->texts.empty())
         return false;
+    // A field copying while the log runs writes its own text, not the log's.
+    if (text != ctx->LogBuffer.begin()) return false;
     log->texts.back().text += text;
     return true;
 }

@@ -1,24 +1,29 @@
 #pragma once
 
 #include "ui/entry_sizes.h"
+#include "ui/text_rows.h"
 
 #include <imgui.h>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace tessarel {
 
-// Sizes of wrapped labels, kept between frames: a label out of view then
-// costs a comparison of its text instead of a layout, and the scroll height
-// stays exact because a size is reused only for the same text, width and font.
+// Rows of wrapped labels, kept between frames: a label out of view then
+// costs a comparison of its text instead of a layout, a label in view draws
+// only its rows that show, and the scroll height stays exact because rows are
+// reused only for the same text, width and font.
 struct LabelSizes {
     struct Entry {
         std::string text;
         float wrap_width = 0.0f;
         const ImFont* font = nullptr;
         float font_size = 0.0f;
+        int glyphs = 0;
+        std::vector<TextRow> rows;
         ImVec2 size;
         std::uint64_t used = 0;
     };
@@ -37,8 +42,9 @@ struct LabelSizes {
 // Once per frame before the labels: forgets texts no longer shown.
 void start_label_frame(LabelSizes& sizes);
 
-// A plain label of text wrapping at the column's right edge, drawn only when
-// it shows; its size is remembered in sizes.
+// A plain label of text wrapping at the column's right edge (the rows of the
+// note fields, ui/text_rows.h), drawing only its rows that show; its rows are
+// remembered in sizes.
 void wrapped_label(const std::string& text, LabelSizes& sizes);
 
 }  // namespace tessarel

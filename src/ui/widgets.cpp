@@ -212,25 +212,17 @@ bool edit_string(const char* label, const char* hint, std::string& text, ImVec2 
 
 bool text_field(const char* id, std::string& text, const char* hint, FieldWidth width) {
     const std::string label = std::string("##") + id;
+    // The toolkit's Escape puts back the text the edit began with, throwing
+    // away what was typed; here Escape only ends the edit. The text already
+    // holds every keystroke, so ending the edit before the toolkit sees the
+    // key keeps it.
+    const ImGuiID field = ImGui::GetID(label.c_str());
+    if (ImGui::GetActiveID() == field) {
+        ImGui::SetKeyOwner(ImGuiKey_Escape, field);
+        if (ImGui::IsKeyPressed(ImGuiKey_Escape, false)) ImGui::ClearActiveID();
+    }
     const float w = width == FieldWidth::Fill ? ImGui::GetContentRegionAvail().x : ImGui::CalcItemWidth();
     return edit_string(label.c_str(), hint, text, ImVec2(w, 0.0f), ImGuiInputTextFlags_None);
-}
-
-float multiline_field_height(std::string_view text, float min_rows, float min_height) {
-    float lines = 1.0f;
-    for (const char* at = text.data(); const void* found = std::memchr(at, '\n', text.data() + text.size() - at);) {
-        lines += 1.0f;
-        at = static_cast<const char*>(found) + 1;
-    }
-    const float rows = std::max(lines, min_rows);
-    const float height = rows * ImGui::GetTextLineHeight() + 2.0f * ImGui::GetStyle().FramePadding.y;
-    return std::max(height, min_height);
-}
-
-bool multiline_field(const char* id, std::string& text, const char* hint, float height) {
-    const std::string label = std::string("##") + id;
-    return edit_string(label.c_str(), hint, text, ImVec2(ImGui::GetContentRegionAvail().x, height),
-                       ImGuiInputTextFlags_Multiline);
 }
 
 bool radio_button(const char* text, bool selected) { return ImGui::RadioButton(text, selected); }

@@ -81,18 +81,9 @@ bool hyperlink(std::string_view text, const std::string& url, const PlatformServ
 enum class FieldWidth { Default, Fill };
 
 // A single-line text field editing text in place, with a hint shown while
-// it is empty. The identifier is "##" + the given id. Returns true when
-// the text changed.
+// it is empty. The identifier is "##" + the given id. Escape ends the edit
+// and keeps what was typed. Returns true when the text changed.
 bool text_field(const char* id, std::string& text, const char* hint, FieldWidth width = FieldWidth::Default);
-
-// Height in pixels of a multi-line field showing text: its lines, at least
-// min_rows rows and at least min_height.
-float multiline_field_height(std::string_view text, float min_rows, float min_height = 0.0f);
-
-// A multi-line text field editing text in place, filling the width left on
-// the line, as high as multiline_field_height says. The hint shows while
-// the text is empty. Returns true when the text changed.
-bool multiline_field(const char* id, std::string& text, const char* hint, float height);
 
 // A radio button; returns true when clicked.
 bool radio_button(const char* text, bool selected);

@@ -1,0 +1,406 @@
+#include "ui/text_engine.h"
+
+#include "ui/glyph_coverage.h"
+
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cstring>
+
+// The toolkit's editing engine, built here for our own text type. The
+// toolkit's header already declared its types for its own fields; they are
+// declared again in a namespace of ours, with room for a longer undo history.
+namespace tessarel::engine {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#undef INCLUDE_IMSTB_TEXTEDIT_H
+#undef IMSTB_TEXTEDIT_STRING
+#undef IMSTB_TEXTEDIT_CHARTYPE
+#undef IMSTB_TEXTEDIT_UNDOSTATECOUNT
+#undef IMSTB_TEXTEDIT_UNDOCHARCOUNT
+#undef IMSTB_TEXTEDIT_GETWIDTH_NEWLINE
+#define IMSTB_TEXTEDIT_STRING tessarel::EditBuffer
+#define IMSTB_TEXTEDIT_CHARTYPE char32_t
+#define IMSTB_TEXTEDIT_UNDOSTATECOUNT 999
+#define IMSTB_TEXTEDIT_UNDOCHARCOUNT (1 << 18)
+#define IMSTB_TEXTEDIT_GETWIDTH_NEWLINE (-1.0f)
+#include <imstb_textedit.h>
+
+std::size_t row_starting_at(EditBuffer& b, int first) {
+    refresh(b);
+    const auto after = std::upper_bound(b.rows.begin(), b.rows.end(), static_cast<std::size_t>(first),
+                                        [](std::size_t unit, const TextRow& row) { return unit < row.first_unit; });
+    return after == b.rows.begin() ? 0 : static_cast<std::size_t>(after - b.rows.begin() - 1);
+}
+
+int STB_TEXTEDIT_STRINGLEN(const EditBuffer* b) { return static_cast<int>(b->units.size()); }
+char32_t STB_TEXTEDIT_GETCHAR(const EditBuffer* b, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < b->units.size() ? b->units[static_cast<std::size_t>(i)] : 0;
+}
+float STB_TEXTEDIT_GETWIDTH(EditBuffer* b, int line_start, int k) {
+    const char32_t c = STB_TEXTEDIT_GETCHAR(b, line_start + k);
+    if (c == '\n') return IMSTB_TEXTEDIT_GETWIDTH_NEWLINE;
+    return unit_advance(*b->font, b->size, c);
+}
+int STB_TEXTEDIT_KEYTOTEXT(int key) { return key >= 0x200000 ? 0 : key; }
+const char32_t STB_TEXTEDIT_NEWLINE = '\n';
+
+void STB_TEXTEDIT_LAYOUTROW(StbTexteditRow* r, EditBuffer* b, int first) {
+    *r = StbTexteditRow{};
+    refresh(*b);
+    if (b->rows.empty()) return;  // not laid out yet: no rows to offer
+    const TextRow& row = b->rows[row_starting_at(*b, first)];
+    const std::size_t start = static_cast<std::size_t>(first);
+    const std::size_t row_end = row.first_unit + row.units;
+    r->x0 = 0.0f;
+    r->x1 = row.width;
+    r->baseline_y_delta = b->size;
+    r->ymin = 0.0f;
+    r->ymax = b->size;
+    r->num_chars = row_end > start ? static_cast<int>(row_end - start) : 0;
+}
+
+bool is_blank_unit(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_mark_unit(char32_t c) { return c != 0 && c < 0x80 && std::strchr(",;:.!?()[]{}|\"'", static_cast<int>(c)); }
+bool is_word_unit(char32_t c) { return !is_blank_unit(c) && !is_mark_unit(c); }
+bool same_kind(char32_t a, char32_t b) {
+    return is_word_unit(a) == is_word_unit(b) && is_mark_unit(a) == is_mark_unit(b);
+}
+
+// Windows' way: back to the start of the word before the caret, or on to the
+// start of the next one; a run of punctuation counts as a word.
+int STB_TEXTEDIT_MOVEWORDLEFT(EditBuffer* b, int c) {
+    while (c > 0 && is_blank_unit(STB_TEXTEDIT_GETCHAR(b, c - 1))) --c;
+    if (c == 0) return 0;
+    const char32_t kind = STB_TEXTEDIT_GETCHAR(b, c - 1);
+    while (c > 0 && same_kind(STB_TEXTEDIT_GETCHAR(b, c - 1), kind)) --c;
+    return c;
+}
+int STB_TEXTEDIT_MOVEWORDRIGHT(EditBuffer* b, int c) {
+    const int n = STB_TEXTEDIT_STRINGLEN(b);
+    if (c < n && !is_blank_unit(STB_TEXTEDIT_GETCHAR(b, c))) {
+        const char32_t kind = STB_TEXTEDIT_GETCHAR(b, c);
+        while (c < n && same_kind(STB_TEXTEDIT_GETCHAR(b, c), kind)) ++c;
+    }
+    while (c < n && is_blank_unit(STB_TEXTEDIT_GETCHAR(b, c))) ++c;
+    return c;
+}
+#define STB_TEXTEDIT_MOVEWORDLEFT STB_TEXTEDIT_MOVEWORDLEFT
+#define STB_TEXTEDIT_MOVEWORDRIGHT STB_TEXTEDIT_MOVEWORDRIGHT
+
+void STB_TEXTEDIT_DELETECHARS(EditBuffer* b, int at, int n) {
+    b->units.erase(static_cast<std::size_t>(at), static_cast<std::size_t>(n));
+    b->stale = true;
+}
+bool STB_TEXTEDIT_INSERTCHARS(EditBuffer* b, int at, const char32_t* text, int n) {
+    b->units.insert(static_cast<std::size_t>(at), text, static_cast<std::size_t>(n));
+    b->stale = true;
+    return true;
+}
+
+#define STB_TEXTEDIT_K_LEFT 0x200000
+#define STB_TEXTEDIT_K_RIGHT 0x200001
+#define STB_TEXTEDIT_K_UP 0x200002
+#define STB_TEXTEDIT_K_DOWN 0x200003
+#define STB_TEXTEDIT_K_LINESTART 0x200004
+#define STB_TEXTEDIT_K_LINEEND 0x200005
+#define STB_TEXTEDIT_K_TEXTSTART 0x200006
+#define STB_TEXTEDIT_K_TEXTEND 0x200007
+#define STB_TEXTEDIT_K_DELETE 0x200008
+#define STB_TEXTEDIT_K_BACKSPACE 0x200009
+#define STB_TEXTEDIT_K_UNDO 0x20000A
+#define STB_TEXTEDIT_K_REDO 0x20000B
+#define STB_TEXTEDIT_K_WORDLEFT 0x20000C
+#define STB_TEXTEDIT_K_WORDRIGHT 0x20000D
+#define STB_TEXTEDIT_K_PGUP 0x20000E
+#define STB_TEXTEDIT_K_PGDOWN 0x20000F
+#define STB_TEXTEDIT_K_SHIFT 0x400000
+
+#define IMSTB_TEXTEDIT_IMPLEMENTATION
+#define IMSTB_TEXTEDIT_memmove memmove
+#include <imstb_textedit.h>
+#pragma GCC diagnostic pop
+
+}  // namespace tessarel::engine
+
+namespace tessarel {
+
+struct EngineState {
+    engine::STB_TexteditState stb;
+};
+
+namespace {
+
+engine::STB_TexteditState& stb(EditBuffer& b) { return b.engine->stb; }
+const engine::STB_TexteditState& stb(const EditBuffer& b) { return b.engine->stb; }
+
+void key(EditBuffer& b, int k, bool select) {
+    engine::stb_textedit_key(&b, &stb(b), k | (select ? STB_TEXTEDIT_K_SHIFT : 0));
+    b.at_row_end = false;
+}
+
+int row_end_position(const EditBuffer& b, std::size_t r) {
+    const TextRow& row = b.rows[r];
+    const int end = static_cast<int>(row.first_unit + row.units);
+    return row.hard ? end - 1 : end;
+}
+
+// Whether a caret at the end of row r (after its last unit) shows there
+// rather than at the start of the next row.
+bool soft_end(const EditBuffer& b, std::size_t r) { return !b.rows[r].hard && r + 1 < b.rows.size(); }
+
+std::size_t caret_row(EditBuffer& b) {
+    refresh(b);
+    const int at = caret(b);
+    std::size_t r = engine::row_starting_at(b, at);
+    if (b.at_row_end && r > 0 && static_cast<int>(b.rows[r].first_unit) == at && soft_end(b, r - 1)) --r;
+    return r;
+}
+
+// The position in row r nearest to x.
+int position_at_x(const EditBuffer& b, std::size_t r, float x) {
+    const TextRow& row = b.rows[r];
+    const int last = row_end_position(b, r);
+    float left = 0.0f;
+    for (int i = static_cast<int>(row.first_unit); i < last; ++i) {
+        const float w = unit_advance(*b.font, b.size, b.units[static_cast<std::size_t>(i)]);
+        if (x < left + w * 0.5f) return i;
+        left += w;
+    }
+    return last;
+}
+
+void vertical(EditBuffer& b, int delta, bool select) {
+    if (b.rows.empty()) return;
+    auto& s = stb(b);
+    engine::stb_textedit_clamp(&b, &s);
+    if (select)
+        engine::stb_textedit_prep_selection_at_cursor(&s);
+    else if (STB_TEXT_HAS_SELECTION(&s)) {
+        if (delta < 0)
+            engine::stb_textedit_move_to_first(&s);
+        else
+            engine::stb_textedit_move_to_last(&b, &s);
+    }
+    const CaretPlace from = caret_place(b);
+    const float goal = s.has_preferred_x ? s.preferred_x : from.x;
+    const long target = std::clamp(static_cast<long>(from.row) + delta, 0L, static_cast<long>(b.rows.size()) - 1);
+    const auto r = static_cast<std::size_t>(target);
+    if (r != from.row) {
+        s.cursor = position_at_x(b, r, goal);
+        b.at_row_end = s.cursor == static_cast<int>(b.rows[r].first_unit + b.rows[r].units) && soft_end(b, r);
+    }
+    s.has_preferred_x = 1;
+    s.preferred_x = goal;
+    if (select) s.select_end = s.cursor;
+}
+
+void row_edge(EditBuffer& b, bool end, bool select) {
+    if (b.rows.empty()) return;
+    auto& s = stb(b);
+    engine::stb_textedit_clamp(&b, &s);
+    if (select)
+        engine::stb_textedit_prep_selection_at_cursor(&s);
+    else
+        engine::stb_textedit_move_to_first(&s);
+    const std::size_t r = caret_row(b);
+    s.cursor = end ? row_end_position(b, r) : static_cast<int>(b.rows[r].first_unit);
+    b.at_row_end = end && soft_end(b, r);
+    if (select) s.select_end = s.cursor;
+    s.has_preferred_x = 0;
+}
+
+// The row under y, for a click at the end of a row.
+void note_row_end(EditBuffer& b, float y) {
+    if (b.rows.empty() || !(b.size > 0.0f)) return;
+    const float row = std::clamp(std::floor(y / b.size), 0.0f, static_cast<float>(b.rows.size() - 1));
+    const auto r = static_cast<std::size_t>(row);
+    b.at_row_end = caret(b) == static_cast<int>(b.rows[r].first_unit + b.rows[r].units) && soft_end(b, r);
+}
+
+}  // namespace
+
+EditBuffer::EditBuffer() : engine(std::make_unique<EngineState>()) {
+    engine::stb_textedit_initialize_state(&engine->stb, 0);
+}
+EditBuffer::~EditBuffer() = default;
+EditBuffer::EditBuffer(EditBuffer&&) noexcept = default;
+EditBuffer& EditBuffer::operator=(EditBuffer&&) noexcept = default;
+
+void load(EditBuffer& b, std::string_view text) {
+    b.units = decode_units(text);
+    b.text.assign(text.data(), text.size());
+    b.rows.clear();
+    b.font = nullptr;
+    b.stale = false;
+    b.at_row_end = false;
+    engine::stb_textedit_initialize_state(&stb(b), 0);
+}
+
+namespace {
+
+// Typed and pasted characters join the atlas like any text drawn: asked for
+// whenever the rows are laid out again.
+void lay_out_rows(EditBuffer& b) {
+    request_glyphs(b.text);
+    b.rows = break_rows(b.text, *b.font, b.size, b.wrap_width);
+}
+
+}  // namespace
+
+void set_layout(EditBuffer& b, const ImFont& font, float size, float wrap_width) {
+    const int glyphs = font.Glyphs.Size;
+    if (!b.stale && b.font == &font && b.size == size && b.wrap_width == wrap_width && b.glyphs == glyphs &&
+        !b.rows.empty())
+        return;
+    b.font = &font, b.size = size, b.wrap_width = wrap_width, b.glyphs = glyphs;
+    refresh(b);
+    lay_out_rows(b);
+}
+
+bool refresh(EditBuffer& b) {
+    if (!b.stale && !b.rows.empty()) return false;
+    bool changed = false;
+    if (b.stale) {
+        std::string text = encode_units(b.units);
+        changed = text != b.text;
+        b.text = std::move(text);
+        b.stale = false;
+        // Stray bytes brought together by an edit may now form one character.
+        if (std::any_of(b.units.begin(), b.units.end(), [](char32_t c) { return c >= stray_byte_base; })) {
+            std::u32string again = decode_units(b.text);
+            if (again.size() != b.units.size()) {
+                b.units = std::move(again);
+                engine::stb_textedit_clamp(&b, &stb(b));
+            }
+        }
+    }
+    if (b.font) lay_out_rows(b);
+    return changed;
+}
+
+int caret(const EditBuffer& b) { return stb(b).cursor; }
+
+UnitRange selection(const EditBuffer& b) {
+    const auto& s = stb(b);
+    const int n = static_cast<int>(b.units.size());
+    const int first = std::clamp(std::min(s.select_start, s.select_end), 0, n);
+    const int last = std::clamp(std::max(s.select_start, s.select_end), 0, n);
+    return UnitRange{first, last};
+}
+
+float x_in_row(const EditBuffer& b, std::size_t r, int position) {
+    float x = 0.0f;
+    const TextRow& row = b.rows[r];
+    const std::size_t end = std::min(static_cast<std::size_t>(std::max(position, 0)), b.units.size());
+    for (std::size_t i = row.first_unit; i < end; ++i) x += unit_advance(*b.font, b.size, b.units[i]);
+    return x;
+}
+
+CaretPlace caret_place(EditBuffer& b) {
+    refresh(b);
+    if (b.rows.empty()) return CaretPlace{};
+    const std::size_t r = caret_row(b);
+    return CaretPlace{r, x_in_row(b, r, caret(b))};
+}
+
+void click(EditBuffer& b, float x, float y) {
+    refresh(b);
+    engine::stb_textedit_click(&b, &stb(b), x, y);
+    note_row_end(b, y);
+}
+
+void drag(EditBuffer& b, float x, float y) {
+    refresh(b);
+    engine::stb_textedit_drag(&b, &stb(b), x, y);
+    note_row_end(b, y);
+}
+
+void select_word(EditBuffer& b) {
+    auto& s = stb(b);
+    const int n = static_cast<int>(b.units.size());
+    int first = s.cursor;
+    int last = s.cursor;
+    while (first > 0 && engine::is_word_unit(b.units[static_cast<std::size_t>(first - 1)])) --first;
+    while (last < n && engine::is_word_unit(b.units[static_cast<std::size_t>(last)])) ++last;
+    s.select_start = first;
+    s.select_end = s.cursor = last;
+    b.at_row_end = false;
+}
+
+void move(EditBuffer& b, Move how, bool select, int rows) {
+    refresh(b);
+    switch (how) {
+        case Move::Left:
+            return key(b, STB_TEXTEDIT_K_LEFT, select);
+        case Move::Right:
+            return key(b, STB_TEXTEDIT_K_RIGHT, select);
+        case Move::WordLeft:
+            return key(b, STB_TEXTEDIT_K_WORDLEFT, select);
+        case Move::WordRight:
+            return key(b, STB_TEXTEDIT_K_WORDRIGHT, select);
+        case Move::TextStart:
+            return key(b, STB_TEXTEDIT_K_TEXTSTART, select);
+        case Move::TextEnd:
+            return key(b, STB_TEXTEDIT_K_TEXTEND, select);
+        case Move::Up:
+            return vertical(b, -std::max(rows, 1), select);
+        case Move::Down:
+            return vertical(b, std::max(rows, 1), select);
+        case Move::RowStart:
+            return row_edge(b, false, select);
+        case Move::RowEnd:
+            return row_edge(b, true, select);
+    }
+}
+
+void select_all(EditBuffer& b) {
+    auto& s = stb(b);
+    s.select_start = 0;
+    s.select_end = s.cursor = static_cast<int>(b.units.size());
+    s.has_preferred_x = 0;
+    b.at_row_end = false;
+}
+
+void type(EditBuffer& b, char32_t code) { key(b, static_cast<int>(code), false); }
+
+void erase(EditBuffer& b, bool forward, bool word) {
+    auto& s = stb(b);
+    if (word && !STB_TEXT_HAS_SELECTION(&s)) key(b, forward ? STB_TEXTEDIT_K_WORDRIGHT : STB_TEXTEDIT_K_WORDLEFT, true);
+    key(b, forward ? STB_TEXTEDIT_K_DELETE : STB_TEXTEDIT_K_BACKSPACE, false);
+}
+
+std::string selected_text(const EditBuffer& b) {
+    const UnitRange range = selection(b);
+    return encode_units(std::u32string_view(b.units).substr(static_cast<std::size_t>(range.first),
+                                                            static_cast<std::size_t>(range.last - range.first)));
+}
+
+void cut(EditBuffer& b) {
+    engine::stb_textedit_cut(&b, &stb(b));
+    b.at_row_end = false;
+}
+
+void paste(EditBuffer& b, std::string_view pasted) {
+    std::u32string units = decode_units(pasted);
+    std::erase_if(units, [](char32_t c) { return c < 0x20 && c != '\n' && c != '\t'; });
+    if (units.empty()) return;
+    engine::stb_textedit_paste(&b, &stb(b), units.data(), static_cast<int>(units.size()));
+    b.at_row_end = false;
+}
+
+void undo(EditBuffer& b) {
+    key(b, STB_TEXTEDIT_K_UNDO, false);
+    auto& s = stb(b);
+    s.select_start = s.select_end = s.cursor;
+}
+
+void redo(EditBuffer& b) {
+    key(b, STB_TEXTEDIT_K_REDO, false);
+    auto& s = stb(b);
+    s.select_start = s.select_end = s.cursor;
+}
+
+}  // namespace tessarel

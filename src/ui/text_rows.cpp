@@ -1,0 +1,222 @@
+#include "ui/text_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessarel {
+
+namespace {
+
+constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+bool is_blank(char32_t c) { return c == ' ' || c == '\t'; }
+
+// Scripts written without spaces between words: a row may end on either side
+// of any of their characters.
+bool breaks_anywhere(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x303F) || (c >= 0x3040 && c <= 0x9FFF) ||
+           (c >= 0xA000 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Marks that belong to the character before them: a row never starts with one.
+bool joins_previous(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) ||
+           c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) ||
+           (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+bool drawn_as_is(char32_t c) { return c >= 0x20 ? c < stray_byte_base : c == '\t' || c == '\n'; }
+
+}  // namespace
+
+TextUnit decode_unit(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const TextUnit stray{stray_byte_base + lead, 1};
+    if (lead < 0x80) return TextUnit{lead, 1};
+    std::uint32_t size = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        size = 2, code = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        size = 3, code = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        size = 4, code = lead & 0x07, least = 0x10000;
+    } else {
+        return stray;
+    }
+    if (text.size() - at < size) return stray;
+    for (std::uint32_t k = 1; k < size; ++k) {
+        const unsigned char b = byte(at + k);
+        if ((b & 0xC0) != 0x80) return stray;
+        code = (code << 6) | (b & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return stray;
+    return TextUnit{code, size};
+}
+
+void append_unit(std::string& out, char32_t c) {
+    if (c >= stray_byte_base) {
+        out.push_back(static_cast<char>(c - stray_byte_base));
+    } else if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::u32string decode_units(std::string_view text) {
+    std::u32string units;
+    units.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const TextUnit u = decode_unit(text, i);
+        units.push_back(u.code);
+        i += u.size;
+    }
+    return units;
+}
+
+std::string encode_units(std::u32string_view units) {
+    std::string text;
+    text.reserve(units.size());
+    for (const char32_t c : units) append_unit(text, c);
+    return text;
+}
+
+float unit_advance(const ImFont& font, float size, char32_t code) {
+    if (code == '\n' || code == '\r') return 0.0f;
+    const ImWchar c = drawn_as_is(code) ? static_cast<ImWchar>(code) : static_cast<ImWchar>(0xFFFD);
+    return const_cast<ImFont&>(font).GetCharAdvance(c) * (size / font.FontSize);
+}
+
+std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float size, float wrap_width) {
+    std::vector<TextRow> rows;
+    const bool wraps = std::isfinite(wrap_width) && wrap_width > 0.0f;
+    TextRow row;
+    float width = 0.0f;  // of the row so far, trailing blanks included
+    // The last place in the row where it may break, and the row up to there.
+    std::size_t at = none;
+    std::size_t at_units = 0;
+    float at_width = 0.0f;
+    float at_ink = 0.0f;
+    bool at_plain = true;
+    const auto start_row = [&](std::size_t begin, std::size_t first_unit) {
+        row = TextRow{begin, begin, first_unit, 0, 0.0f, false, true};
+        width = 0.0f;
+        at = none;
+    };
+    const auto mark_break = [&](std::size_t where) {
+        at = where, at_units = row.units, at_width = width, at_ink = row.width, at_plain = row.plain;
+    };
+    std::size_t unit = 0;
+    char32_t previous = 0;
+    for (std::size_t i = 0; i < text.size(); ++unit) {
+        const TextUnit u = decode_unit(text, i);
+        const std::size_t next = i + u.size;
+        if (u.code == '\n') {
+            row.end = next, row.units += 1, row.hard = true;
+            rows.push_back(row);
+            start_row(next, unit + 1);
+        } else if (is_blank(u.code)) {
+            width += unit_advance(font, size, u.code);
+            row.units += 1;
+            mark_break(next);
+        } else {
+            const float advance = unit_advance(font, size, u.code);
+            const bool anywhere = breaks_anywhere(u.code);
+            const bool joined = joins_previous(u.code) || previous == 0x200D;
+            if (anywhere && row.units > 0 && !joined) mark_break(i);
+            if (wraps && row.units > 0 && width + advance > wrap_width && !joined) {
+                TextRow done = row;
+                float carried = 0.0f;
+                bool carried_plain = true;
+                if (at != none && at_units > 0) {
+                    done.end = at, done.units = at_units, done.width = at_ink, done.plain = at_plain;
+                    carried = width - at_width;
+                    carried_plain = row.plain;  // cautious: the carried part may hold what the row held
+                } else {
+                    done.end = i;
+                }
+                rows.push_back(done);
+                const std::size_t carried_units = row.units - done.units;
+                start_row(done.end, done.first_unit + done.units);
+                row.units = carried_units, row.width = carried, row.plain = carried_plain;
+                width = carried;
+                // What was carried may itself leave no room for this character.
+                if (row.units > 0 && width + advance > wrap_width) {
+                    row.end = i;
+                    rows.push_back(row);
+                    start_row(i, unit);
+                }
+            }
+            width += advance;
+            row.width = width;
+            row.units += 1;
+            row.plain = row.plain && drawn_as_is(u.code);
+            if (anywhere) mark_break(next);
+        }
+        previous = u.code;
+        i = next;
+    }
+    row.end = text.size();
+    rows.push_back(row);
+    return rows;
+}
+
+float rows_width(const std::vector<TextRow>& rows) {
+    float widest = 0.0f;
+    for (const TextRow& row : rows) widest = std::max(widest, row.width);
+    return widest;
+}
+
+RowRange visible_rows(std::size_t count, float origin_y, float line_height, float top, float bottom) {
+    if (count == 0 || !(line_height > 0.0f) || !(bottom > top)) return RowRange{};
+    const double first = std::floor((static_cast<double>(top) - origin_y) / line_height);
+    const double last = std::ceil((static_cast<double>(bottom) - origin_y) / line_height);
+    const auto clamp = [&](double v) {
+        return static_cast<std::size_t>(std::clamp(v, 0.0, static_cast<double>(count)));
+    };
+    return RowRange{clamp(first), clamp(last)};
+}
+
+void draw_rows(ImDrawList& list, const ImFont& font, float size, ImVec2 origin, ImU32 colour, std::string_view text,
+               const std::vector<TextRow>& rows, RowRange range) {
+    const float line_height = size;
+    ImFont& f = const_cast<ImFont&>(font);
+    for (std::size_t k = range.first; k < range.last && k < rows.size(); ++k) {
+        const TextRow& row = rows[k];
+        const ImVec2 at(origin.x, origin.y + static_cast<float>(k) * line_height);
+        std::size_t end = row.end;
+        if (row.hard) --end;  // the line break itself
+        if (row.plain) {
+            list.AddText(&f, size, at, colour, text.data() + row.begin, text.data() + end);
+            continue;
+        }
+        // Stray bytes and control characters: drawn one by one as the
+        // replacement glyph, with the advances the layout used.
+        float x = at.x;
+        for (std::size_t i = row.begin; i < end;) {
+            const TextUnit u = decode_unit(text, i);
+            const char32_t shown = drawn_as_is(u.code) ? u.code : char32_t{0xFFFD};
+            if (shown != '\t' && shown != '\r')
+                f.RenderChar(&list, size, ImVec2(x, at.y), colour, static_cast<ImWchar>(shown));
+            x += unit_advance(font, size, u.code);
+            i += u.size;
+        }
+    }
+}
+
+}  // namespace tessarel

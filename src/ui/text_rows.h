@@ -1,0 +1,68 @@
+#pragma once
+
+#include <imgui.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Wrapped rows of a text: where they break, how wide they are, and drawing
+// the ones that show. The note fields and the preview's labels share them, so
+// a note breaks in the editor where it breaks in the preview.
+namespace tessarel {
+
+// One decoded piece of UTF-8: a code point, or a single byte that is part of
+// no valid sequence. Such a byte decodes above Unicode, so encoding the pieces
+// again gives back every byte as it was (NUL included).
+struct TextUnit {
+    char32_t code = 0;
+    std::uint32_t size = 1;  // bytes
+};
+inline constexpr char32_t stray_byte_base = 0x110000;
+
+TextUnit decode_unit(std::string_view text, std::size_t at);
+void append_unit(std::string& out, char32_t code);
+std::u32string decode_units(std::string_view text);
+std::string encode_units(std::u32string_view units);
+
+// A row of text: bytes [begin, end) (a hard row's end is after its line
+// break), the same range counted in units, and the width of what shows (no
+// trailing blanks, no line break).
+struct TextRow {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t first_unit = 0;
+    std::size_t units = 0;
+    float width = 0.0f;
+    bool hard = false;  // ends at a line break of the text
+    bool plain = true;  // only code points the font draws as they are
+};
+
+// Horizontal advance of one unit in the font at size.
+float unit_advance(const ImFont& font, float size, char32_t code);
+
+// The rows of text at wrap_width: a line break ends a row; rows break after
+// blanks, and on either side of a Chinese, Japanese or Korean character; a word
+// longer than the row breaks where the row ends (not before a joining mark).
+// Always at least one row; a width that is not positive breaks only at line
+// breaks.
+std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float size, float wrap_width);
+
+// The widest row.
+float rows_width(const std::vector<TextRow>& rows);
+
+// Rows [first, last) that fall between top and bottom (screen y) for rows of
+// line_height starting at origin_y.
+struct RowRange {
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+RowRange visible_rows(std::size_t count, float origin_y, float line_height, float top, float bottom);
+
+// Draws rows [range.first, range.last) of text, row k at origin.y + k × line height.
+void draw_rows(ImDrawList& list, const ImFont& font, float size, ImVec2 origin, ImU32 colour, std::string_view text,
+               const std::vector<TextRow>& rows, RowRange range);
+
+}  // namespace tessarel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/text_rows.h"
+
+#include <string>
+#include <vector>
+
+// The multi-line text field of the notes: it wraps its text at its inner
+// width, is as tall as its rows (min_rows at the least) and has no scroll bar
+// of its own; the window around it scrolls. Rows are laid out again only when
+// the text, the width or the font changes, and a frame draws only the rows
+// that show. Its layouts and the edit in progress live with the toolkit's
+// context, as the toolkit's own fields keep theirs.
+namespace tessarel {
+
+// Outer height of the field of that outer width showing text: its rows, at
+// least min_rows, at least min_height. The field drawn at that width is
+// exactly this high.
+float wrapped_field_height(const std::string& text, float width, float min_rows, float min_height = 0.0f);
+
+// The field at the cursor, editing text in place, with its hint shown while
+// the text is empty. label is the toolkit's ("##id"). Escape ends the edit and
+// keeps the text. Returns true when the text changed.
+bool wrapped_field(const char* label, std::string& text, const char* hint, float width, float min_rows,
+                   float min_height = 0.0f);
+
+// The rows the field of text was last laid out in (for tests), or null.
+const std::vector<TextRow>* wrapped_field_rows(const std::string& text);
+
+}  // namespace tessarel
