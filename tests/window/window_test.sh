@@ -497,7 +497,8 @@ flaw() {
 }
 
 # measure_note IMG: finds the note field in a window picture and what is drawn in it. The field is
-# the longest run of one colour other than the background down the border column; its frame colour
+# the longest run of one colour other than the background down the border column (the background
+# being the commonest colour of the window's left margin); its frame colour
 # is read in its top padding. Sets f_left f_top f_right f_bottom, the inner f_width and f_height,
 # and of the pixels unlike the frame colour: ink_rows (pixel rows holding any), ink_first and
 # ink_last (the first and last of those, counted from the inner top), ink_columns (pixel columns
@@ -505,8 +506,11 @@ flaw() {
 # border hold any, the field's padding).
 measure_note() {
   local img=$1 border frame
-  read -r f_top f_bottom border < <(x /usr/bin/convert "$img" -crop "1x100000+$note_border_x+0" +repage -depth 8 txt:- |
-    awk 'NR > 1 { split($1, p, "[,:]"); col[p[2]] = $3; n[$3]++; last = p[2] }
+  # Two pixel columns side by side: the window's left margin, all background but for the bars at
+  # the top, and the border column.
+  read -r f_top f_bottom border < <(x /usr/bin/convert "$img" \( +clone -crop "1x100000+3+0" +repage \) \
+    \( -clone 0 -crop "1x100000+$note_border_x+0" +repage \) -delete 0 +append -depth 8 txt:- |
+    awk 'NR > 1 { split($1, p, "[,:]"); if (p[1] == 0) n[$3]++; else { col[p[2]] = $3; last = p[2] } }
       END {
         for (c in n) if (n[c] > most) { most = n[c]; bg = c }
         for (y = 0; y <= last; y++) {
@@ -549,6 +553,21 @@ note_summary() {
     "and $ink_columns columns"
 }
 
+# vivid_in_note IMG: how many pixels inside the field last measured are of a strong colour. The
+# frame, text, caret and hint are greys or pale; the colour emoji are not.
+vivid_in_note() {
+  x /usr/bin/convert "$1" -crop "${f_width}x${f_height}+$((f_left + 1))+$((f_top + 1))" +repage \
+    -colorspace HCL -channel G -separate +channel -threshold 25% -format '%[fx:round(mean * w * h)]' info:
+}
+
+# emoji_drawn NAME: looks at the field again and sets vivid; true when some colour emoji are drawn.
+vivid=0
+emoji_drawn() {
+  look_at_note "$1"
+  vivid=$(vivid_in_note "$last_look")
+  [ "${vivid:-0}" -ge 20 ]
+}
+
 # until_seconds SECONDS COMMAND...: as wait_until, for checks that take a while themselves.
 until_seconds() {
   local end=$((SECONDS + $1))
@@ -589,7 +608,8 @@ look_at_note() {
   [ -z "${TESSAREL_SHOTS:-}" ] || { mkdir -p "$TESSAREL_SHOTS" && x /usr/bin/convert "$last_look" "$TESSAREL_SHOTS/$1.png"; }
 }
 
-# check_wrapped WHAT: the field shows the whole paragraph in rows as wide as the field, top to bottom.
+# check_wrapped WHAT: the field shows the whole paragraph in rows as wide as the field, top to bottom;
+# false when it did not even grow.
 check_wrapped() {
   local what=$1 row=$((empty_height / 4))
   if [ "$f_height" -lt $((empty_height * 5 / 2)) ]; then
@@ -598,7 +618,7 @@ check_wrapped() {
     [ "$ink_right" = 1 ] && seen="$seen; text runs into its right padding: cut off at the field's edge"
     flaw "$what: the note field did not grow with the pasted paragraph: $f_height px high inside," \
       "about its empty height of $empty_height px (four rows): the text is not wrapped at the field$seen"
-    return
+    return 1
   fi
   [ "$ink_first" -ge 0 ] && [ "$ink_first" -le "$row" ] && [ "$ink_last" -ge $((f_height - row * 3 / 2)) ] ||
     flaw "$what: text only on pixel rows $ink_first..$ink_last of the field's $f_height: the field is taller than its text"
@@ -606,6 +626,7 @@ check_wrapped() {
     flaw "$what: only $ink_rows of the field's $f_height pixel rows hold text: rows of the field are left empty"
   [ "$ink_right" = 0 ] || flaw "$what: text drawn into the field's right padding: rows run past the field's inner width"
   [ "$ink_left" = 0 ] || flaw "$what: text drawn into the field's left padding: the field scrolls sideways"
+  return 0
 }
 
 scenario_wrapped_note() {
@@ -617,13 +638,14 @@ scenario_wrapped_note() {
     command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit $skip; }
   done
   paragraph > "$work/paragraph.txt"
-  local add_introduction_note=(73 278) note_point=(606 301) typed=' amid bramble thickets' narrow=900
+  local add_introduction_note=(73 278) note_point=(606 301) typed='amid bramble thickets ' narrow=900
   start_program
   size_is 1280x768 || fail "inner size $(inner_size), expected 1280x768"
   click "${add_introduction_note[@]}"
   look_at_note note_hint_dark
   empty_height=$f_height
   [ "$empty_height" -ge 40 ] && [ "$f_width" -ge 600 ] || fail "no empty note field under the introduction: $(note_summary)"
+  [ "$ink_columns" -gt 0 ] && ! shows_text || flaw "the empty note shows no hint, or more than its hint ($(note_summary))"
 
   # The clipboard holds the paragraph once xclip gives it back.
   xclip -quiet -selection clipboard -i "$work/paragraph.txt" >/dev/null 2>&1 &
@@ -634,7 +656,12 @@ scenario_wrapped_note() {
   chord ctrl v
   pasted() { look_at_note pasted_1280_dark; shows_text; }
   until_seconds 20 pasted || fail "the pasted paragraph does not show in the field: $(note_summary)"
-  check_wrapped "pasted, 1280 px wide"
+  if check_wrapped "pasted, 1280 px wide"; then
+    # The whole paragraph in view, its birds are drawn in colour; a glyph joins the font atlas a
+    # frame or more after it is first drawn, later on a loaded machine.
+    until_seconds 10 emoji_drawn pasted_1280_dark ||
+      flaw "the pasted emoji are not drawn in the field ($vivid coloured pixels): their glyphs are missing"
+  fi
   local wide_height=$f_height wide_width=$f_width
 
   x xdotool windowsize "$win" "$narrow" 768
@@ -709,12 +736,14 @@ scenario_wrapped_note() {
   close_program
   start_program
   click "${theme_switch[@]}"
+  click "${add_introduction_note[@]}"
+  look_at_note note_hint_light
+  [ "$ink_columns" -gt 0 ] && ! shows_text || flaw "the empty note shows no hint in the light theme ($(note_summary))"
   open_file "$work/wrapped.q"
-  # The fresh project has no field this high: it is the opened note's.
-  reopened() { look_at_note reopened_light; [ "$f_height" -ge "$empty_height" ]; }
-  until_seconds 20 reopened || fail "the opened note has no field: $(note_summary)"
-  if shows_text; then
-    check_wrapped "opened again, light theme"
+  reopened() { look_at_note reopened_light; shows_text; }
+  if until_seconds 20 reopened; then
+    check_wrapped "opened again, light theme" && { until_seconds 10 emoji_drawn reopened_light ||
+      flaw "the opened note's emoji are not drawn in the field ($vivid coloured pixels)"; }
   else
     flaw "the opened note's field shows no text ($(note_summary))"
   fi
