@@ -463,7 +463,8 @@ scenario_typed_idea() {
   close_program
 }
 
-# A paragraph of 300 words without line breaks, the same on every run: no randomness of the awk at hand.
+# A paragraph of 300 words without line breaks, with accents, an en dash and colour emoji; the same
+# on every run, by its own generator (the awks differ in rand).
 paragraph() {
   awk 'BEGIN {
     n = split("the of and wrens hedgerow winter survey nests along field margins was counted " \
@@ -634,7 +635,7 @@ scenario_wrapped_note() {
   # widths, edited in the middle with the arrow keys, kept through Escape, saved and opened again:
   # the note's bytes are the paragraph with the typed words.
   local tool
-  for tool in xclip zenity import compare /usr/bin/convert; do
+  for tool in xclip zenity import /usr/bin/convert; do
     command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit $skip; }
   done
   paragraph > "$work/paragraph.txt"
@@ -680,7 +681,8 @@ scenario_wrapped_note() {
   x xdotool windowsize "$win" 1280 768
   wait_until 10 size_is 1280x768 || fail "the window did not take back the width 1280: $(inner_size)"
 
-  # Four rows up, one down, to the end of that row: the words go in three rows above the last.
+  # Four rows up, one down, to the end of that row: the words go at the end of the third row above
+  # the last. Where exactly depends on the font; the rest of the note must stay the paragraph's bytes.
   activate "$win"
   for k in Up Up Up Up Down End; do
     key "$k"
