@@ -17,9 +17,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tessarel-window.XXXXXX")
 xvfb_pid=""
 wm_pid=""
 app_pid=""
+clip_pid=""
 
 cleanup() {
-  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+  for pid in "$clip_pid" "$app_pid" "$wm_pid" "$xvfb_pid"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null; fi
   done
   wait 2>/dev/null
@@ -462,6 +463,311 @@ scenario_typed_idea() {
   close_program
 }
 
+# A paragraph of 300 words without line breaks, with accents, an en dash and colour emoji; the same
+# on every run, by its own generator (the awks differ in rand).
+paragraph() {
+  awk 'BEGIN {
+    n = split("the of and wrens hedgerow winter survey nests along field margins was counted " \
+      "each morning by volunteers who walked fixed routes through café gardens orchards and " \
+      "naïve estimates – Zaunkönig numbers rose where brambles stayed uncut while mown verges " \
+      "held fewer birds 🐦 our question is whether small changes in mowing can sustain them " \
+      "across seasons", words, " ")
+    seed = 20261216
+    printf "Every"
+    for (i = 2; i <= 300; i++) {
+      seed = (seed * 16807) % 2147483647
+      printf " %s", words[1 + seed % n]
+    }
+    printf "."
+  }'
+}
+
+# A note's text field starts right of its tick box, with its left border in this column.
+note_border_x=68
+
+# Findings of the note road that do not stop it: each is reported, the road goes on, and the
+# scenario fails at its end.
+flaws=()
+flaw() {
+  echo "FAIL [$scenario]: $*" >&2
+  flaws+=("$*")
+  if [ -n "${last_look:-}" ] && [ -f "$last_look" ]; then
+    x /usr/bin/convert "$last_look" "${TMPDIR:-/tmp}/tessarel-window-$scenario-${#flaws[@]}.png" &&
+      echo "  window: ${TMPDIR:-/tmp}/tessarel-window-$scenario-${#flaws[@]}.png" >&2
+  fi
+}
+
+# measure_note IMG: finds the note field in a window picture and what is drawn in it. The field is
+# the longest run of one colour other than the background down the border column (the background
+# being the commonest colour of the window's left margin); its frame colour
+# is read in its top padding. Sets f_left f_top f_right f_bottom, the inner f_width and f_height,
+# and of the pixels unlike the frame colour: ink_rows (pixel rows holding any), ink_first and
+# ink_last (the first and last of those, counted from the inner top), ink_columns (pixel columns
+# holding any), ink_left and ink_right (1 when the two pixel columns next to the left or right
+# border hold any, the field's padding).
+measure_note() {
+  local img=$1 border frame
+  # Two pixel columns side by side: the window's left margin, all background but for the bars at
+  # the top, and the border column.
+  read -r f_top f_bottom border < <(x /usr/bin/convert "$img" \( +clone -crop "1x100000+3+0" +repage \) \
+    \( -clone 0 -crop "1x100000+$note_border_x+0" +repage \) -delete 0 +append -depth 8 txt:- |
+    awk 'NR > 1 { split($1, p, "[,:]"); if (p[1] == 0) n[$3]++; else { col[p[2]] = $3; last = p[2] } }
+      END {
+        for (c in n) if (n[c] > most) { most = n[c]; bg = c }
+        for (y = 0; y <= last; y++) {
+          if (y > 0 && col[y] == col[y - 1]) len++; else { len = 1; start = y }
+          if (col[y] != bg && len > best) { best = len; top = start; bottom = y; colour = col[y] }
+        }
+        print top + 0, bottom + 0, colour
+      }')
+  f_left=$note_border_x
+  read -r frame f_right < <(x /usr/bin/convert "$img" -crop "100000x1+0+$((f_top + 1))" +repage -depth 8 txt:- |
+    awk -v left="$f_left" -v border="$border" 'NR > 1 { split($1, p, "[,:]"); x = p[1]
+        if (x == left + 2) frame = $3
+        if (x > left + 2 && $3 == border && !right) right = x
+      }
+      END { print frame, right + 0 }')
+  f_width=$((f_right - f_left - 1))
+  f_height=$((f_bottom - f_top - 1))
+  ink_rows=0 ink_first=-1 ink_last=-1 ink_columns=0 ink_left=0 ink_right=0
+  [ "$f_width" -gt 4 ] && [ "$f_height" -gt 4 ] || return 0
+  # The inside of the field as a mask of ink, squeezed to one pixel row and to one pixel column: a
+  # row or column without ink stays black.
+  rm -f "$work/ink-columns.txt"
+  read -r ink_rows ink_first ink_last < <(x /usr/bin/convert "$img" \
+    -crop "${f_width}x${f_height}+$((f_left + 1))+$((f_top + 1))" +repage \
+    \( +clone -fill "$frame" -colorize 100 \) -compose difference -composite -colorspace gray -threshold 12% \
+    \( +clone -scale "${f_width}x1!" -depth 16 -write "$work/ink-columns.txt" +delete \) \
+    -scale "1x${f_height}!" -depth 16 txt:- |
+    awk 'NR > 1 && $3 !~ /^#0+$/ { split($1, p, "[,:]"); rows++; if (first == "") first = p[2]; last = p[2] }
+      END { print rows + 0, (first == "" ? -1 : first), (last == "" ? -1 : last) }')
+  read -r ink_columns ink_left ink_right < <(awk -v w="$f_width" 'NR > 1 && $3 !~ /^#0+$/ { split($1, p, "[,:]")
+      columns++
+      if (p[1] < 2) left = 1
+      if (p[1] >= w - 2) right = 1
+    }
+    END { print columns + 0, left + 0, right + 0 }' "$work/ink-columns.txt" 2>/dev/null)
+}
+
+note_summary() {
+  echo "field ${f_width}x${f_height} at ($f_left,$f_top), text on $ink_rows pixel rows ($ink_first..$ink_last)" \
+    "and $ink_columns columns"
+}
+
+# vivid_in_note IMG: how many pixels inside the field last measured are of a strong colour. The
+# frame, text, caret and hint are greys or pale; the colour emoji are not.
+vivid_in_note() {
+  x /usr/bin/convert "$1" -crop "${f_width}x${f_height}+$((f_left + 1))+$((f_top + 1))" +repage \
+    -colorspace HCL -channel G -separate +channel -threshold 25% -format '%[fx:round(mean * w * h)]' info:
+}
+
+# emoji_drawn NAME: looks at the field again and sets vivid; true when some colour emoji are drawn.
+vivid=0
+emoji_drawn() {
+  look_at_note "$1"
+  vivid=$(vivid_in_note "$last_look")
+  [ "${vivid:-0}" -ge 20 ]
+}
+
+# until_seconds SECONDS COMMAND...: as wait_until, for checks that take a while themselves.
+until_seconds() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.2
+  done
+}
+
+# shows_text: the field holds more than a hint or a caret: text across a third of its width at least.
+shows_text() { [ $((ink_columns * 3)) -ge "$f_width" ]; }
+
+# chord MODIFIERS KEY: held as a person holds them; a chord typed at once can reach the window
+# before its modifiers do.
+chord() {
+  x xdotool keydown --clearmodifiers "$1"
+  sleep 0.3
+  x xdotool key "$2"
+  sleep 0.3
+  x xdotool keyup "$1"
+}
+
+# look_at_note NAME: a picture of the window once two taken in a row are alike (a blinking caret
+# may keep them apart: then the last one), measured. It is kept as NAME.png in TESSAREL_SHOTS when
+# that is set.
+look_at_note() {
+  last_look=$work/$1.ppm
+  x import -window "$win" "ppm:$work/before.ppm" || fail "no screenshot"
+  for _ in $(seq 20); do
+    sleep 0.3
+    x import -window "$win" "ppm:$last_look" || fail "no screenshot"
+    cmp -s "$last_look" "$work/before.ppm" && break
+    mv "$last_look" "$work/before.ppm"
+  done
+  [ -f "$last_look" ] || mv "$work/before.ppm" "$last_look"
+  measure_note "$last_look"
+  [ -z "${TESSAREL_SHOTS:-}" ] || { mkdir -p "$TESSAREL_SHOTS" && x /usr/bin/convert "$last_look" "$TESSAREL_SHOTS/$1.png"; }
+}
+
+# check_wrapped WHAT: the field shows the whole paragraph in rows as wide as the field, top to bottom;
+# false when it did not even grow.
+check_wrapped() {
+  local what=$1 row=$((empty_height / 4))
+  if [ "$f_height" -lt $((empty_height * 5 / 2)) ]; then
+    local seen=""
+    [ "$ink_left" = 1 ] && seen="$seen; text is drawn into its left padding: it scrolls sideways"
+    [ "$ink_right" = 1 ] && seen="$seen; text runs into its right padding: cut off at the field's edge"
+    flaw "$what: the note field did not grow with the pasted paragraph: $f_height px high inside," \
+      "about its empty height of $empty_height px (four rows): the text is not wrapped at the field$seen"
+    return 1
+  fi
+  [ "$ink_first" -ge 0 ] && [ "$ink_first" -le "$row" ] && [ "$ink_last" -ge $((f_height - row * 3 / 2)) ] ||
+    flaw "$what: text only on pixel rows $ink_first..$ink_last of the field's $f_height: the field is taller than its text"
+  [ $((ink_rows * 10)) -ge $((f_height * 6)) ] ||
+    flaw "$what: only $ink_rows of the field's $f_height pixel rows hold text: rows of the field are left empty"
+  [ "$ink_right" = 0 ] || flaw "$what: text drawn into the field's right padding: rows run past the field's inner width"
+  [ "$ink_left" = 0 ] || flaw "$what: text drawn into the field's left padding: the field scrolls sideways"
+  return 0
+}
+
+scenario_wrapped_note() {
+  # A paragraph pasted into the idea's introduction is shown wrapped at the field at two window
+  # widths, edited in the middle with the arrow keys, kept through Escape, saved and opened again:
+  # the note's bytes are the paragraph with the typed words.
+  local tool
+  for tool in xclip zenity import /usr/bin/convert; do
+    command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit $skip; }
+  done
+  paragraph > "$work/paragraph.txt"
+  local add_introduction_note=(73 278) note_point=(606 301) typed='amid bramble thickets ' narrow=900
+  start_program
+  size_is 1280x768 || fail "inner size $(inner_size), expected 1280x768"
+  click "${add_introduction_note[@]}"
+  look_at_note note_hint_dark
+  empty_height=$f_height
+  [ "$empty_height" -ge 40 ] && [ "$f_width" -ge 600 ] || fail "no empty note field under the introduction: $(note_summary)"
+  [ "$ink_columns" -gt 0 ] && ! shows_text || flaw "the empty note shows no hint, or more than its hint ($(note_summary))"
+
+  # The clipboard holds the paragraph once xclip gives it back.
+  xclip -quiet -selection clipboard -i "$work/paragraph.txt" >/dev/null 2>&1 &
+  clip_pid=$!
+  clipboard_ready() { x xclip -o -selection clipboard 2>/dev/null | cmp -s - "$work/paragraph.txt"; }
+  wait_until 10 clipboard_ready || fail "xclip does not hold the paragraph"
+  click "${note_point[@]}"
+  chord ctrl v
+  pasted() { look_at_note pasted_1280_dark; shows_text; }
+  until_seconds 20 pasted || fail "the pasted paragraph does not show in the field: $(note_summary)"
+  if check_wrapped "pasted, 1280 px wide"; then
+    # The whole paragraph in view, its birds are drawn in colour; a glyph joins the font atlas a
+    # frame or more after it is first drawn, later on a loaded machine.
+    until_seconds 10 emoji_drawn pasted_1280_dark ||
+      flaw "the pasted emoji are not drawn in the field ($vivid coloured pixels): their glyphs are missing"
+  fi
+  local wide_height=$f_height wide_width=$f_width
+
+  x xdotool windowsize "$win" "$narrow" 768
+  wait_until 10 size_is "${narrow}x768" || fail "the window did not take the width $narrow: $(inner_size)"
+  narrowed() { look_at_note pasted_${narrow}_dark; [ "$f_width" -lt "$wide_width" ]; }
+  until_seconds 20 narrowed || fail "the field stayed $f_width px wide in the window $narrow px wide"
+  check_wrapped "$narrow px wide"
+  if [ "$f_height" -le "$wide_height" ]; then
+    flaw "the field is $f_height px high at $narrow px, $wide_height px at 1280 px: the text did not wrap anew at the narrower width"
+  else
+    # The same text takes about the same area at either width.
+    local area=$((f_height * f_width * 100 / (wide_height * wide_width)))
+    [ "$area" -ge 75 ] && [ "$area" -le 133 ] ||
+      flaw "the text's area at $narrow px is $area% of that at 1280 px: the rows do not follow the field's width"
+  fi
+  x xdotool windowsize "$win" 1280 768
+  wait_until 10 size_is 1280x768 || fail "the window did not take back the width 1280: $(inner_size)"
+
+  # Four rows up, one down, to the end of that row: the words go at the end of the third row above
+  # the last. Where exactly depends on the font; the rest of the note must stay the paragraph's bytes.
+  activate "$win"
+  for k in Up Up Up Up Down End; do
+    key "$k"
+    sleep 0.1
+  done
+  x xdotool type --delay 60 "$typed"
+  look_at_note typed_caret_dark
+  chord ctrl+shift Left
+  look_at_note typed_selection_dark
+  key Escape
+  look_at_note escaped_dark
+  if shows_text; then
+    check_wrapped "after Escape"
+  else
+    flaw "after Escape the field shows no text: Escape threw away the pasted and typed text ($(note_summary))"
+  fi
+  last_look=""
+
+  save_file "$work/wrapped.q"
+  "$files_tool" introduction "$work/wrapped.q" "$work/note.bin" ||
+    fail "the program's reader refuses the saved file, or it holds no introduction note"
+  local size para_size offsets at=-1
+  size=$(stat -c %s "$work/note.bin")
+  para_size=$(stat -c %s "$work/paragraph.txt")
+  offsets=$(LC_ALL=C grep -obaF -- "$typed" "$work/note.bin" | cut -d: -f1)
+  if [ -z "$offsets" ]; then
+    if [ "$size" -eq 0 ]; then
+      flaw "the saved introduction note is empty: the pasted and typed text was lost"
+    elif cmp -s "$work/note.bin" "$work/paragraph.txt"; then
+      flaw "the saved note is the pasted paragraph without the typed words"
+    else
+      flaw "the typed words are not in the saved note of $size bytes ($para_size pasted)"
+    fi
+  elif [ "$(echo "$offsets" | wc -l)" -ne 1 ]; then
+    flaw "the typed words are in the saved note $(echo "$offsets" | wc -l) times"
+  else
+    at=$offsets
+    { head -c "$at" "$work/paragraph.txt"; printf '%s' "$typed"; tail -c +$((at + 1)) "$work/paragraph.txt"; } > "$work/expected.bin"
+    cmp -s "$work/note.bin" "$work/expected.bin" ||
+      flaw "the saved note is not the paragraph with the typed words at byte $at: $(cmp "$work/note.bin" "$work/expected.bin" 2>&1)"
+    # A row of the field at 1280 px holds about 140 bytes of the paragraph.
+    [ "$at" -ge 200 ] && [ $((para_size - at)) -ge 200 ] ||
+      flaw "the words were typed at byte $at of $para_size, not in the middle: Up and Down did not move the caret across rows"
+    # End puts the caret at a row's end: next to the space the row was broken at, or the text's end.
+    local around
+    around=$(tail -c +"$at" "$work/paragraph.txt" | head -c 2 | od -An -tx1 | tr -d ' \n')
+    [ "$at" -eq 0 ] || [ "$at" -eq "$para_size" ] || [ "${around:0:2}" = 20 ] || [ "${around:2:2}" = 20 ] ||
+      flaw "the words were typed inside a word, at byte $at (bytes $around around it): End did not go to a row's end"
+  fi
+
+  # Opened again after a new start, in the light theme: the note comes back whole and wrapped, and
+  # saves to the same bytes.
+  close_program
+  start_program
+  click "${theme_switch[@]}"
+  click "${add_introduction_note[@]}"
+  look_at_note note_hint_light
+  [ "$ink_columns" -gt 0 ] && ! shows_text || flaw "the empty note shows no hint in the light theme ($(note_summary))"
+  open_file "$work/wrapped.q"
+  reopened() { look_at_note reopened_light; shows_text; }
+  if until_seconds 20 reopened; then
+    check_wrapped "opened again, light theme" && { until_seconds 10 emoji_drawn reopened_light ||
+      flaw "the opened note's emoji are not drawn in the field ($vivid coloured pixels)"; }
+  else
+    flaw "the opened note's field shows no text ($(note_summary))"
+  fi
+  click "${note_point[0]}" $((f_top + f_height / 2))
+  x xdotool keydown --clearmodifiers shift
+  sleep 0.3
+  x xdotool key Down Down
+  sleep 0.3
+  x xdotool keyup shift
+  look_at_note reopened_selection_light
+  key Escape
+  save_file "$work/again.q"
+  "$files_tool" introduction "$work/again.q" "$work/again.bin" || fail "the program's reader refuses the second file"
+  if [ -f "$work/expected.bin" ]; then
+    cmp -s "$work/again.bin" "$work/expected.bin" ||
+      flaw "opened again then saved, the note differs from the expected text: $(cmp "$work/again.bin" "$work/expected.bin" 2>&1)"
+  fi
+  same_bytes "$work/again.q" "$work/wrapped.q" "opened again then saved"
+  close_program
+  [ "${#flaws[@]}" -eq 0 ] || fail "${#flaws[@]} checks of the note road failed (above)"
+}
+
 if [ "$scenario" = no_display ]; then
   # No X server to open a window on: one line on stderr, exit code 1.
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>"$work/err.log"
@@ -551,6 +857,7 @@ case "$scenario" in
   parser_error) scenario_parser_error ;;
   view_menu) scenario_view_menu ;;
   typed_idea) scenario_typed_idea ;;
+  wrapped_note) scenario_wrapped_note ;;
   *) fail "unknown scenario" ;;
 esac
 echo "ok [$scenario]"

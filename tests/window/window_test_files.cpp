@@ -6,6 +6,7 @@
 //                                        "working name", "idea", then each idea list's notes, one line
 //                                        each: its name, the tick (0 or 1), a space, the text
 //   window_test_files describe IN        the funding, team and timeline of IN, one line per item
+//   window_test_files introduction IN OUT the text of IN's first introduction note, its bytes alone
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -102,12 +103,21 @@ int main(int argc, char** argv) {
         print_texts(*project);
         return 0;
     }
+    if (what == "introduction" && argc == 4) {
+        const std::optional<Project> project = opened_project(argv[2]);
+        if (!project) return 3;
+        if (project->idea.introduction.empty()) return 4;
+        const std::string& text = project->idea.introduction.front().note;
+        return write_file(argv[3], tessarel::Bytes(text.begin(), text.end())) ? 0 : 1;
+    }
     if (what == "describe" && argc == 3) {
         const std::optional<Project> project = opened_project(argv[2]);
         if (!project) return 3;
         describe(*project);
         return 0;
     }
-    std::fprintf(stderr, "usage: window_test_files fresh|sample OUT | converted IN OUT | texts IN | describe IN\n");
+    std::fprintf(stderr,
+                 "usage: window_test_files fresh|sample OUT | converted IN OUT | texts IN | describe IN"
+                 " | introduction IN OUT\n");
     return 2;
 }
