@@ -340,6 +340,21 @@ TEST_F(WrappedFieldTest, TypedTextOfAnyScriptGoesInAsTyped) {
     EXPECT_EQ(text, typed);
 }
 
+// Characters typed while the field is being edited join the atlas like any
+// text shown: a few frames later they are drawn with glyphs of their own.
+TEST_F(WrappedFieldTest, TypedCharactersNewToTheAtlasGetTheirGlyphs) {
+    show("", 300.0f);
+    focus_at(point(0, 1.0f));
+    const std::u32string typed = U"🦩鑫";
+    const std::string utf8 = "🦩鑫";
+    driver.type(utf8);
+    driver.run_frames(4);
+    ASSERT_EQ(text, utf8);
+    for (const char32_t c : typed)
+        EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
+            << "U+" << std::hex << static_cast<unsigned>(c);
+}
+
 TEST_F(WrappedFieldTest, EscapeEndsTheEditAndKeepsTheText) {
     show("kept", 300.0f);
     focus_at(point(0, width_of("kept") + 5.0f));
