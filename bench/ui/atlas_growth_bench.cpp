@@ -55,9 +55,12 @@ struct Screen {
 constexpr char32_t han_first = 0x4E00;
 constexpr int han_in_atlas = 3000;
 
+// Chinese notes, titles and headings: the characters are in every font of the atlas.
 std::unique_ptr<Screen> screen_with_han() {
     auto screen = std::make_unique<Screen>();
-    screen->frame(text_of(han_first, han_in_atlas));
+    const std::string han = text_of(han_first, han_in_atlas);
+    for (ImFont* font : screen->atlas.Fonts) request_glyphs(han, font);
+    grow_font_atlas(screen->atlas, screen->fonts);
     wait_for_font_atlas(screen->atlas, screen->fonts);
     return screen;
 }
@@ -74,6 +77,10 @@ void BM_FrameAskingForNewGlyph(benchmark::State& state) {
         wait_for_font_atlas(screen->atlas, screen->fonts);
         state.ResumeTiming();
     }
+    int glyphs = 0;
+    for (ImFont* font : screen->atlas.Fonts) glyphs += font->Glyphs.Size;
+    state.counters["glyphs"] = glyphs;
+    state.counters["texture_height"] = screen->atlas.TexHeight;
 }
 BENCHMARK(BM_FrameAskingForNewGlyph)->Unit(benchmark::kMillisecond)->Iterations(20);
 
