@@ -40,7 +40,7 @@ void run(benchmark::State& state, const std::string& sentence) {
     const std::vector<std::string> all = notes(sentence);
     // Once so that the atlas holds everything, as from the second frame on.
     for (const std::string& note : all) tessarel::request_glyphs(note, body);
-    tessarel::grow_font_atlas(shared.atlas, shared.fonts);
+    tessarel::wait_for_font_atlas(shared.atlas, shared.fonts);
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (const std::string& note : all) tessarel::request_glyphs(note, body);

@@ -39,7 +39,7 @@ struct Session {
     bool gl_backend = false;
     std::shared_ptr<LoopLink> link;
     std::shared_ptr<NativeFileDialogs> dialogs;
-    FontSet fonts;  // the atlas points at it while the toolkit context lives
+    FontSet fonts;  // the atlas points at it while the toolkit context lives; waits for its builder
     std::unique_ptr<ImFontAtlas> atlas;
 
     ~Session() {
@@ -117,6 +117,16 @@ bool wait_for_event(SDL_Event& event, int timeout_ms) {
     return SDL_WaitEventTimeout(&event, timeout_ms) == 1;
 }
 
+// Takes in glyphs built since the last call and hands those the last frame lacked to the
+// builder thread: the frame never waits for a rebuild.
+void grow_fonts(Session& session, RedrawPolicy& policy) {
+    if (!grow_font_atlas(*session.imgui->IO.Fonts, session.fonts)) return;
+    // Glyphs the frames lacked are in the atlas now: upload it and draw again.
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+    policy.note_activity(seconds_now());
+}
+
 void run_loop(Session& session, RunnerApp& app) {
     RedrawPolicy policy;
     policy.note_activity(seconds_now());
@@ -131,13 +141,9 @@ void run_loop(Session& session, RunnerApp& app) {
             policy.note_activity(seconds_now());
             got = SDL_PollEvent(&event) == 1;
         }
+        grow_fonts(session, policy);
         policy.note_frame(draw_frame(session, app));
-        if (grow_font_atlas(*session.imgui->IO.Fonts, session.fonts)) {
-            // Glyphs the frame lacked are in the atlas now: upload it and draw again.
-            ImGui_ImplOpenGL3_DestroyFontsTexture();
-            ImGui_ImplOpenGL3_CreateFontsTexture();
-            policy.note_activity(seconds_now());
-        }
+        grow_fonts(session, policy);
         if (!shown) {
             // Shown only once there is something to see; the first exposure then redraws it.
             SDL_ShowWindow(session.window);
@@ -193,6 +199,8 @@ std::optional<std::string> run_session(Session& session, const WindowOptions& op
 
     session.link = std::make_shared<LoopLink>();
     std::shared_ptr<LoopLink> link = session.link;
+    // A build of new glyphs that is ready wakes the loop, which takes it in before the next frame.
+    session.fonts.on_built = [link] { link->wake(); };
     session.dialogs = std::make_shared<NativeFileDialogs>(
         [link](std::string_view title, std::string_view text) { link->post_notice(title, text); });
 

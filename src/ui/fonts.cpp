@@ -1,18 +1,18 @@
 #include "ui/fonts.h"
 
+#include "ui/atlas_swap.h"
 #include "ui/emoji_glyphs.h"
+#include "ui/font_faces.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include <imgui.h>
 #include <imgui_internal.h>
 
 #include <algorithm>
-#include <optional>
-#include <string>
+#include <array>
+#include <atomic>
+#include <span>
 #include <string_view>
-#include <unordered_map>
+#include <thread>
+#include <utility>
 
 namespace tessarel {
 
@@ -34,152 +34,6 @@ constexpr ImWchar start_text_ranges[] = {
 // The interface's own symbols, from whichever face has them.
 constexpr std::string_view interface_symbols = "ℹ⬆↺↵→×−≤≥•…—–’☑☀🌙🗑👁📝";
 
-}  // namespace
-
-// Where a code point's glyph comes from.
-enum : int { from_text = -1, from_emoji = -2, from_nothing_drawn = -3, from_no_face = -4 };
-
-// The faces in use, opened once. Coverage is read from the faces themselves:
-// fontconfig's character sets can claim code points a face's character map
-// lacks.
-struct FontFaces {
-    FcConfig* config = nullptr;
-    FT_Library library = nullptr;
-    std::string text_face;
-    FT_Face text = nullptr;
-    std::string emoji_face;
-    std::unique_ptr<EmojiGlyphs> emoji;
-    struct Fallback {
-        std::string file;
-        int index = 0;
-        FT_Face face = nullptr;
-    };
-    std::vector<Fallback> fallbacks;  // a source index (>= 0) points in here
-    std::unordered_map<char32_t, int> sources;
-    std::vector<char32_t> symbols;             // interface_symbols, decoded
-    std::vector<std::vector<ImWchar>> ranges;  // live while the atlas is built from them
-
-    ~FontFaces() {
-        for (Fallback& f : fallbacks) FT_Done_Face(f.face);
-        if (text) FT_Done_Face(text);
-        if (library) FT_Done_FreeType(library);
-        if (config) FcConfigDestroy(config);
-    }
-
-    FT_Face open(const std::string& file, int index) const {
-        FT_Face face = nullptr;
-        if (!library || FT_New_Face(library, file.c_str(), index, &face) != 0) return nullptr;
-        return face;
-    }
-};
-
-FontSet::FontSet() = default;
-FontSet::~FontSet() = default;
-
-namespace {
-
-std::string as_string(const FcChar8* s) { return reinterpret_cast<const char*>(s); }
-
-bool has_glyph(FT_Face face, char32_t c) { return face && FT_Get_Char_Index(face, c) != 0; }
-
-// The toolkit sizes a face by its ascender plus descender; faces differ in
-// how that compares with their letters' size (the em).
-float line_per_em(FT_Face face) {
-    if (!face || face->units_per_EM == 0 || face->ascender - face->descender <= 0) return 1.0f;
-    return static_cast<float>(face->ascender - face->descender) / static_cast<float>(face->units_per_EM);
-}
-
-// Path of the face fontconfig picks for a family, only when it really is that
-// family (fontconfig otherwise substitutes anything).
-std::optional<std::string> find_face(FcConfig* config, const char* family) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    std::optional<std::string> path;
-    if (match) {
-        FcChar8* found_family = nullptr;
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FAMILY, 0, &found_family) == FcResultMatch &&
-            FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && as_string(found_family) == family) {
-            path = as_string(file);
-        }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return path;
-}
-
-// A scalable, uncoloured face other than those already in use that has the
-// code point, best sans-serif match first; its index in fallbacks, or
-// from_no_face.
-int find_fallback(FontFaces& faces, char32_t c) {
-    if (!faces.config) return from_no_face;
-    FcPattern* pattern = FcPatternCreate();
-    FcCharSet* wanted = FcCharSetCreate();
-    FcCharSetAddChar(wanted, c);
-    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-    FcCharSetDestroy(wanted);
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcConfigSubstitute(faces.config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcFontSet* sorted = FcFontSort(faces.config, pattern, FcFalse, nullptr, &result);
-    FcPatternDestroy(pattern);
-    int found = from_no_face;
-    for (int i = 0; sorted && i < sorted->nfont && found == from_no_face; ++i) {
-        FcPattern* candidate = sorted->fonts[i];
-        FcCharSet* chars = nullptr;
-        FcChar8* file = nullptr;
-        FcBool scalable = FcTrue;
-        FcBool colour = FcFalse;
-        int index = 0;
-        if (FcPatternGetCharSet(candidate, FC_CHARSET, 0, &chars) != FcResultMatch || !FcCharSetHasChar(chars, c))
-            continue;
-        if (FcPatternGetString(candidate, FC_FILE, 0, &file) != FcResultMatch) continue;
-        FcPatternGetBool(candidate, FC_SCALABLE, 0, &scalable);
-        FcPatternGetBool(candidate, FC_COLOR, 0, &colour);
-        FcPatternGetInteger(candidate, FC_INDEX, 0, &index);
-        const std::string path = as_string(file);
-        if (!scalable || colour || path == faces.text_face || path == faces.emoji_face) continue;
-        const bool in_use =
-            std::any_of(faces.fallbacks.begin(), faces.fallbacks.end(),
-                        [&](const FontFaces::Fallback& f) { return f.file == path && f.index == index; });
-        if (in_use) continue;  // already asked, without the code point
-        FT_Face face = faces.open(path, index);
-        if (!has_glyph(face, c)) {
-            if (face) FT_Done_Face(face);
-            continue;
-        }
-        faces.fallbacks.push_back(FontFaces::Fallback{path, index, face});
-        found = static_cast<int>(faces.fallbacks.size()) - 1;
-    }
-    if (sorted) FcFontSetDestroy(sorted);
-    return found;
-}
-
-// DejaVu Sans first, Noto Color Emoji for emoji, then the faces already
-// taken in, then any other installed face.
-int source_of(FontFaces& faces, char32_t c) {
-    if (auto known = faces.sources.find(c); known != faces.sources.end()) return known->second;
-    int source = from_no_face;
-    if (has_glyph(faces.text, c))
-        source = from_text;
-    else if (is_joining_mark(c))
-        source = from_nothing_drawn;
-    else if (faces.emoji && faces.emoji->has(c))
-        source = from_emoji;
-    else {
-        for (std::size_t i = 0; i < faces.fallbacks.size() && source == from_no_face; ++i)
-            if (has_glyph(faces.fallbacks[i].face, c)) source = static_cast<int>(i);
-        if (source == from_no_face) source = find_fallback(faces, c);
-    }
-    faces.sources.emplace(c, source);
-    return source;
-}
-
 std::vector<char32_t> decode(std::string_view utf8) {
     std::vector<char32_t> out;
     const char* p = utf8.data();
@@ -192,28 +46,42 @@ std::vector<char32_t> decode(std::string_view utf8) {
     return out;
 }
 
-void open_faces(FontSet& fonts) {
-    fonts.faces = std::make_unique<FontFaces>();
-    FontFaces& faces = *fonts.faces;
-    faces.config = FcInitLoadConfigAndFonts();
-    if (FT_Init_FreeType(&faces.library) != 0) faces.library = nullptr;
-    if (faces.config) {
-        if (auto found = find_face(faces.config, "DejaVu Sans")) faces.text_face = *found;
-        if (auto found = find_face(faces.config, "Noto Color Emoji")) faces.emoji_face = *found;
+}  // namespace
+
+// What a build works from: the faces and the glyphs added so far. Belongs to
+// the interface thread between builds and to the builder thread during one.
+struct FontBuilder {
+    float zoom = 1.0f;
+    std::unique_ptr<FontFaces> faces;
+    std::vector<char32_t> symbols;  // interface_symbols, decoded and sorted
+    // Per font role: code points added beyond the start set, sorted.
+    std::array<std::vector<char32_t>, font_role_count> added;
+};
+
+// A build on the second thread. Until ready is set, everything but ready is
+// the builder thread's; afterwards the interface thread's.
+struct FontBuild {
+    std::unique_ptr<FontBuilder> builder;
+    std::vector<std::pair<int, char32_t>> wanted;
+    std::unique_ptr<ImFontAtlas> atlas;  // the new atlas; null when nothing joined
+    std::vector<std::vector<ImWchar>> ranges;
+    std::atomic<bool> ready = false;
+    std::thread thread;
+
+    ~FontBuild() {
+        if (thread.joinable()) thread.join();
     }
-    if (!faces.text_face.empty()) faces.text = faces.open(faces.text_face, 0);
-    if (!faces.emoji_face.empty()) {
-        faces.emoji = std::make_unique<EmojiGlyphs>(faces.emoji_face);
-        if (!faces.emoji->usable()) faces.emoji.reset();
-    }
-    faces.symbols = decode(interface_symbols);
-    std::sort(faces.symbols.begin(), faces.symbols.end());
-}
+};
+
+FontSet::FontSet() = default;
+FontSet::~FontSet() = default;
+
+namespace {
 
 // Glyph ranges (pairs, zero-ended) of the code points from one source.
-const ImWchar* ranges_of(FontFaces& faces, const std::vector<char32_t>& code_points, int source,
-                         std::span<const ImWchar> leading = {}) {
-    std::vector<ImWchar>& ranges = faces.ranges.emplace_back(leading.begin(), leading.end());
+const ImWchar* ranges_of(FontFaces& faces, std::vector<std::vector<ImWchar>>& kept,
+                         const std::vector<char32_t>& code_points, int source, std::span<const ImWchar> leading = {}) {
+    std::vector<ImWchar>& ranges = kept.emplace_back(leading.begin(), leading.end());
     for (char32_t c : code_points) {
         if (source_of(faces, c) != source) continue;
         if (ranges.size() > leading.size() && ranges.back() + 1 == c)
@@ -235,51 +103,41 @@ std::vector<char32_t> of_source(FontFaces& faces, const std::vector<char32_t>& c
     return out;
 }
 
-bool build(ImFontAtlas& atlas, FontSet& fonts) {
-    FontFaces& faces = *fonts.faces;
-    // Fonts stay the same objects across rebuilds, so that nothing holding
-    // one (a style, a text format) is left pointing at freed memory.
-    const bool rebuild = atlas.Fonts.Size == font_role_count;
-    if (rebuild)
-        atlas.ClearInputData();
-    else
-        atlas.Clear();
-    faces.ranges.clear();
-    faces.ranges.reserve(font_role_count * (2 + faces.fallbacks.size()));
+// Builds the four fonts into an atlas that no context draws from; ranges
+// keeps the glyph ranges its inputs point at.
+bool build(ImFontAtlas& atlas, FontBuilder& builder, std::vector<std::vector<ImWchar>>& ranges) {
+    FontFaces& faces = *builder.faces;
+    atlas.Clear();
+    ranges.clear();
+    ranges.reserve(font_role_count * (2 + faces.fallbacks.size()));
     if (faces.emoji) faces.emoji->clear();
 
     bool ok = !faces.text_face.empty() && faces.emoji;
     for (int role = 0; role < font_role_count; ++role) {
-        const float pixels = role_points[role] * fonts.zoom;
-        std::vector<char32_t> wanted = faces.symbols;
-        wanted.insert(wanted.end(), fonts.added[role].begin(), fonts.added[role].end());
+        const float pixels = role_points[role] * builder.zoom;
+        std::vector<char32_t> wanted = builder.symbols;
+        wanted.insert(wanted.end(), builder.added[role].begin(), builder.added[role].end());
         std::sort(wanted.begin(), wanted.end());
         wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+        find_sources(faces, wanted);
 
-        ImFont* dst = rebuild ? atlas.Fonts[role] : nullptr;
-        const int first_config = atlas.ConfigData.Size;
         ImFont* added = nullptr;
         if (!faces.text_face.empty()) {
             ImFontConfig text;
             text.OversampleH = 1;
             text.OversampleV = 1;
-            text.MergeMode = rebuild;
-            text.DstFont = dst;
             added = atlas.AddFontFromFileTTF(faces.text_face.c_str(), pixels, &text,
-                                             ranges_of(faces, wanted, from_text, start_text_ranges));
+                                             ranges_of(faces, ranges, wanted, from_text, start_text_ranges));
         }
         if (!added) {
             ok = false;
             ImFontConfig fallback;
             fallback.SizePixels = pixels;
-            fallback.MergeMode = rebuild;
-            fallback.DstFont = dst;
             added = atlas.AddFontDefault(&fallback);
         }
-        if (rebuild) atlas.ConfigData[first_config].MergeMode = false;
         for (std::size_t f = 0; f < faces.fallbacks.size(); ++f) {
-            const ImWchar* ranges = ranges_of(faces, wanted, static_cast<int>(f));
-            if (!ranges) continue;
+            const ImWchar* from_face = ranges_of(faces, ranges, wanted, static_cast<int>(f));
+            if (!from_face) continue;
             ImFontConfig more;
             more.OversampleH = 1;
             more.OversampleV = 1;
@@ -288,20 +146,20 @@ bool build(ImFontAtlas& atlas, FontSet& fonts) {
             more.FontNo = faces.fallbacks[f].index;
             // Letters as large as the text face's, on the same baseline.
             const float scale = line_per_em(faces.fallbacks[f].face) / line_per_em(faces.text);
-            atlas.AddFontFromFileTTF(faces.fallbacks[f].file.c_str(), pixels * scale, &more, ranges);
+            atlas.AddFontFromFileTTF(faces.fallbacks[f].file.c_str(), pixels * scale, &more, from_face);
         }
         if (faces.emoji) faces.emoji->add_to(atlas, added, pixels, of_source(faces, wanted, from_emoji));
     }
-    if (rebuild) ImFontAtlasUpdateConfigDataPointers(&atlas);
-    const bool built = atlas.Build();
-    ++fonts.builds;
-    if (!built) return false;
-    if (faces.emoji) faces.emoji->paint(atlas);
+    if (!atlas.Build()) return false;
+    if (faces.emoji) {
+        faces.emoji->paint(atlas);
+        faces.emoji->clear();  // its fonts belong to this atlas only
+    }
     // Marks that only join or vary their neighbours take no room.
     for (int role = 0; role < font_role_count; ++role) {
         ImFont* f = atlas.Fonts[role];
         bool marks = false;
-        for (char32_t c : fonts.added[role])
+        for (char32_t c : builder.added[role])
             if (source_of(faces, c) == from_nothing_drawn && !f->FindGlyphNoFallback(static_cast<ImWchar>(c))) {
                 f->AddGlyph(nullptr, static_cast<ImWchar>(c), 0, 0, 0, 0, 0, 0, 0, 0, 0);
                 marks = true;
@@ -315,40 +173,128 @@ bool build(ImFontAtlas& atlas, FontSet& fonts) {
     return ok;
 }
 
+// On the builder thread: the requested code points some face has join their
+// fonts, and the atlas is built anew with them; nothing is built when none
+// joined.
+void run_build(FontBuild& job) {
+    FontBuilder& builder = *job.builder;
+    std::vector<char32_t> asked;
+    asked.reserve(job.wanted.size());
+    for (const auto& [index, c] : job.wanted) asked.push_back(c);
+    find_sources(*builder.faces, asked);
+    bool grew = false;
+    for (const auto& [index, c] : job.wanted) {
+        if (index < 0 || index >= font_role_count || source_of(*builder.faces, c) == from_no_face) continue;
+        std::vector<char32_t>& added = builder.added[index];
+        const auto at = std::lower_bound(added.begin(), added.end(), c);
+        if (at != added.end() && *at == c) continue;
+        added.insert(at, c);
+        grew = true;
+    }
+    if (!grew || !build(*job.atlas, builder, job.ranges)) job.atlas.reset();
+}
+
+std::unique_ptr<FontBuilder> new_builder() {
+    auto builder = std::make_unique<FontBuilder>();
+    builder->faces = open_font_faces();
+    builder->symbols = decode(interface_symbols);
+    std::sort(builder->symbols.begin(), builder->symbols.end());
+    return builder;
+}
+
+// Takes a finished build back: its faces and glyphs, and its atlas into the
+// live one when it built one. True when the atlas changed.
+bool take_in(ImFontAtlas& atlas, FontSet& fonts) {
+    std::unique_ptr<FontBuild> job = std::move(fonts.pending);
+    job->thread.join();
+    fonts.builder = std::move(job->builder);
+    fonts.face_searches = fonts.builder->faces->searches;
+    if (!job->atlas) return false;
+    swap_atlas_content(atlas, *job->atlas);
+    fonts.ranges.swap(job->ranges);
+    ++fonts.builds;
+    return true;
+    // The old content goes with the job.
+}
+
+void start_build(const ImFontAtlas& atlas, FontSet& fonts) {
+    auto job = std::make_unique<FontBuild>();
+    job->builder = std::move(fonts.builder);
+    job->wanted.swap(fonts.requests.missing);
+    job->atlas = std::make_unique<ImFontAtlas>();
+    job->atlas->Flags = atlas.Flags;
+    job->atlas->TexDesiredWidth = atlas.TexDesiredWidth;
+    job->atlas->TexGlyphPadding = atlas.TexGlyphPadding;
+    job->atlas->FontBuilderIO = atlas.FontBuilderIO;
+    job->atlas->FontBuilderFlags = atlas.FontBuilderFlags;
+    job->thread = std::thread([build = job.get(), notify = fonts.on_built] {
+        try {
+            run_build(*build);
+        } catch (const std::exception&) {
+            build->atlas.reset();  // out of memory: the atlas stays as it was
+        }
+        build->ready.store(true, std::memory_order_release);
+        if (notify) notify();
+    });
+    fonts.pending = std::move(job);
+}
+
 }  // namespace
 
 float font_role_points(FontRole role) { return role_points[static_cast<std::size_t>(role)]; }
 
 bool build_font_atlas(ImFontAtlas& atlas, FontSet& fonts, float zoom) {
-    fonts.zoom = zoom;
-    if (!fonts.faces) open_faces(fonts);
+    if (fonts.pending) {
+        // Its glyphs are kept; the atlas is built anew below anyway.
+        fonts.pending->thread.join();
+        fonts.builder = std::move(fonts.pending->builder);
+        fonts.pending.reset();
+    }
+    if (!fonts.builder) fonts.builder = new_builder();
+    fonts.builder->zoom = zoom;
     atlas.UserData = &fonts.requests;
-    return build(atlas, fonts);
+    bool ok = false;
+    if (atlas.Fonts.Size == font_role_count) {
+        // In use: the fonts stay the same objects.
+        ImFontAtlas built;
+        std::vector<std::vector<ImWchar>> ranges;
+        ok = build(built, *fonts.builder, ranges);
+        if (built.Fonts.Size == font_role_count) {
+            swap_atlas_content(atlas, built);
+            fonts.ranges.swap(ranges);
+        }
+    } else {
+        ok = build(atlas, *fonts.builder, fonts.ranges);
+    }
+    ++fonts.builds;
+    fonts.face_searches = fonts.builder->faces->searches;
+    return ok;
 }
 
 bool build_font_atlas(ImFontAtlas& atlas, float zoom) {
     FontSet fonts;
     const bool ok = build_font_atlas(atlas, fonts, zoom);
+    // The atlas outlives the set here: it stays as built, and its inputs no
+    // longer point at ranges.
     atlas.UserData = nullptr;
+    for (ImFontConfig& config : atlas.ConfigData) config.GlyphRanges = nullptr;
     return ok;
 }
 
 bool grow_font_atlas(ImFontAtlas& atlas, FontSet& fonts) {
-    if (fonts.requests.missing.empty() || !fonts.faces) return false;
-    bool grew = false;
-    for (const auto& [index, c] : fonts.requests.missing) {
-        if (index < 0 || index >= font_role_count || source_of(*fonts.faces, c) == from_no_face) continue;
-        fonts.added[index].push_back(c);
-        grew = true;
+    bool changed = false;
+    if (fonts.pending && fonts.pending->ready.load(std::memory_order_acquire)) changed = take_in(atlas, fonts);
+    if (!fonts.pending && fonts.builder && !fonts.requests.missing.empty()) start_build(atlas, fonts);
+    return changed;
+}
+
+bool wait_for_font_atlas(ImFontAtlas& atlas, FontSet& fonts) {
+    bool changed = false;
+    for (;;) {
+        if (fonts.pending) changed = take_in(atlas, fonts) || changed;
+        if (!fonts.builder || fonts.requests.missing.empty()) return changed;
+        start_build(atlas, fonts);
     }
-    fonts.requests.missing.clear();
-    if (!grew) return false;
-    for (std::vector<char32_t>& added : fonts.added) {
-        std::sort(added.begin(), added.end());
-        added.erase(std::unique(added.begin(), added.end()), added.end());
-    }
-    build(atlas, fonts);
-    return true;
 }
 
 ImFont* font(FontRole role) {

@@ -85,8 +85,8 @@ void hover_text(const char* text) {
 bool tick_box(bool& visible) { return ImGui::Checkbox("##tick", &visible); }
 
 bool toggle_label(const char* text, bool selected, FontRole role) {
-    request_glyphs(text);
     ImGui::PushFont(font(role));
+    request_glyphs(text);  // in the font the text is drawn in
     ImGuiContext& g = *ImGui::GetCurrentContext();
     const ImGuiWindow* window = ImGui::GetCurrentWindow();
     const ImVec2 size = ImGui::CalcTextSize(text, nullptr, false);

@@ -71,6 +71,7 @@ Driver::~Driver() {
 void Driver::run_frame() { run_frame(draw); }
 
 void Driver::run_frame(const std::function<void()>& draw_once) {
+    wait_for_glyphs();
     ImGui::SetCurrentContext(ctx_);
     ctx_->IO.DisplaySize = display_size_;
     ctx_->IO.DeltaTime = 1.0f / 60.0f;
@@ -80,6 +81,11 @@ void Driver::run_frame(const std::function<void()>& draw_once) {
     ImGui::Render();
     SharedFonts& shared = shared_fonts();
     grow_font_atlas(shared.atlas, shared.fonts);
+}
+
+void Driver::wait_for_glyphs() {
+    SharedFonts& shared = shared_fonts();
+    wait_for_font_atlas(shared.atlas, shared.fonts);
 }
 
 const FontSet& Driver::fonts() const { return shared_fonts().fonts; }

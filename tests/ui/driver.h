@@ -45,10 +45,16 @@ public:
     // What run_frame() draws (between NewFrame and Render).
     std::function<void()> draw;
 
-    // A frame; afterwards the shared atlas grows by the glyphs it lacked.
+    // A frame. The glyphs it lacked are built on a second thread, as in the
+    // program, and the next frame first waits for them (wait_for_glyphs), so
+    // that a glyph asked for in one frame is drawn in the next.
     void run_frame();
     void run_frame(const std::function<void()>& draw_once);
     void run_frames(int count);
+
+    // Waits until every glyph asked for so far is in the shared atlas (or
+    // known to have no face).
+    void wait_for_glyphs();
 
     // Items of the last frame.
     const std::vector<ItemRecord>& items() const { return log_.items; }

@@ -1,0 +1,3 @@
+#include "imgui_thread_context.h"
+
+thread_local constinit ImGuiContext* tessarel_imgui_context = nullptr;
