@@ -33,7 +33,7 @@ const std::vector<std::string>& other_script_titles() {
 class HeaderTitleGlyphsTest : public SectionsTest {
 protected:
     HeaderTitleGlyphsTest() {
-        only_built_sections();
+        without_dated_sections();
         set_level(4);
     }
 
@@ -71,7 +71,7 @@ TEST_F(HeaderTitleGlyphsTest, TitlesInOtherScriptsShowAfterSavingAndOpening) {
     ReadResult<Store> read = read_store(ByteSpan(bytes.data(), bytes.size()));
     ASSERT_TRUE(read.ok());
     project() = project_from_store(std::move(read).value());
-    only_built_sections();
+    without_dated_sections();
     project().resolution = 4;
     for (const std::string& title : titles) expect_drawn_with_its_glyphs(title);
 }
