@@ -151,26 +151,28 @@ void count_heights(benchmark::State& state, const tessarel::testing::Driver& dri
     state.counters["preview_px"] = content_height(driver, preview_left_name);
 }
 
-void BM_editor_frame(benchmark::State& state) {
-    const auto notes = static_cast<std::size_t>(state.range(0));
-    OpenShell shell(generated_project(notes));
+// Frames of the shell showing the project, with the scroll heights that show
+// it was laid out whole.
+void measure_frames(benchmark::State& state, Project project) {
+    OpenShell shell(std::move(project));
     shell.detach_log();
     if (!shell.preview_open()) state.SkipWithError("the preview panel is not open");
     for (auto _ : state) shell.driver.run_frame();
-    state.counters["notes"] = static_cast<double>(notes);
     count_heights(state, shell.driver);
+}
+
+void BM_editor_frame(benchmark::State& state) {
+    const auto notes = static_cast<std::size_t>(state.range(0));
+    measure_frames(state, generated_project(notes));
+    state.counters["notes"] = static_cast<double>(notes);
 }
 BENCHMARK(BM_editor_frame)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // Every note a paragraph of about 80 words, wrapped over several rows.
 void BM_editor_frame_paragraphs(benchmark::State& state) {
     const auto notes = static_cast<std::size_t>(state.range(0));
-    OpenShell shell(generated_project(notes, paragraph_text));
-    shell.detach_log();
-    if (!shell.preview_open()) state.SkipWithError("the preview panel is not open");
-    for (auto _ : state) shell.driver.run_frame();
+    measure_frames(state, generated_project(notes, paragraph_text));
     state.counters["notes"] = static_cast<double>(notes);
-    count_heights(state, shell.driver);
 }
 BENCHMARK(BM_editor_frame_paragraphs)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -201,12 +203,8 @@ Project team_project(std::size_t participants) {
 // Goal: 5,000 participants within a quarter of a 60 Hz frame (4.2 ms).
 void BM_participants_frame(benchmark::State& state) {
     const auto participants = static_cast<std::size_t>(state.range(0));
-    OpenShell shell(team_project(participants));
-    shell.detach_log();
-    if (!shell.preview_open()) state.SkipWithError("the preview panel is not open");
-    for (auto _ : state) shell.driver.run_frame();
+    measure_frames(state, team_project(participants));
     state.counters["participants"] = static_cast<double>(participants);
-    count_heights(state, shell.driver);
 }
 BENCHMARK(BM_participants_frame)->Arg(5000)->Unit(benchmark::kMillisecond);
 

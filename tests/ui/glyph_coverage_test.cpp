@@ -16,18 +16,6 @@
 namespace tessarel::testing {
 namespace {
 
-std::vector<char32_t> code_points(std::string_view utf8) {
-    std::vector<char32_t> out;
-    const char* p = utf8.data();
-    const char* end = p + utf8.size();
-    while (p < end) {
-        unsigned int c = 0;
-        p += ImTextCharFromUtf8(&c, p, end);
-        out.push_back(c);
-    }
-    return out;
-}
-
 std::string utf8(char32_t c) {
     char out[5];
     return ImTextCharToUtf8(out, c);
