@@ -62,10 +62,23 @@ void STB_TEXTEDIT_LAYOUTROW(StbTexteditRow* r, EditBuffer* b, int first) {
     r->num_chars = row_end > start ? static_cast<int>(row_end - start) : 0;
 }
 
-bool is_blank_unit(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool is_mark_unit(char32_t c) { return c != 0 && c < 0x80 && std::strchr(",;:.!?()[]{}|\"'", static_cast<int>(c)); }
+bool is_blank_unit(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x3000; }
+// Chinese and Japanese are written without spaces: each character counts as
+// a word of its own, or Ctrl+Backspace would take a whole paragraph.
+bool is_ideograph_unit(char32_t c) {
+    return (c >= 0x3040 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+bool is_fullwidth_alnum(char32_t c) {
+    return (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
+}
+bool is_mark_unit(char32_t c) {
+    if (c >= 0x3000 && c <= 0x303F) return true;  // CJK punctuation
+    if (c >= 0xFF00 && c <= 0xFF65) return !is_fullwidth_alnum(c);
+    return c != 0 && c < 0x80 && std::strchr(",;:.!?()[]{}|\"'", static_cast<int>(c));
+}
 bool is_word_unit(char32_t c) { return !is_blank_unit(c) && !is_mark_unit(c); }
 bool same_kind(char32_t a, char32_t b) {
+    if (is_ideograph_unit(a) || is_ideograph_unit(b)) return false;
     return is_word_unit(a) == is_word_unit(b) && is_mark_unit(a) == is_mark_unit(b);
 }
 
@@ -74,14 +87,14 @@ bool same_kind(char32_t a, char32_t b) {
 int STB_TEXTEDIT_MOVEWORDLEFT(EditBuffer* b, int c) {
     while (c > 0 && is_blank_unit(STB_TEXTEDIT_GETCHAR(b, c - 1))) --c;
     if (c == 0) return 0;
-    const char32_t kind = STB_TEXTEDIT_GETCHAR(b, c - 1);
+    const char32_t kind = STB_TEXTEDIT_GETCHAR(b, --c);
     while (c > 0 && same_kind(STB_TEXTEDIT_GETCHAR(b, c - 1), kind)) --c;
     return c;
 }
 int STB_TEXTEDIT_MOVEWORDRIGHT(EditBuffer* b, int c) {
     const int n = STB_TEXTEDIT_STRINGLEN(b);
     if (c < n && !is_blank_unit(STB_TEXTEDIT_GETCHAR(b, c))) {
-        const char32_t kind = STB_TEXTEDIT_GETCHAR(b, c);
+        const char32_t kind = STB_TEXTEDIT_GETCHAR(b, c++);
         while (c < n && same_kind(STB_TEXTEDIT_GETCHAR(b, c), kind)) ++c;
     }
     while (c < n && is_blank_unit(STB_TEXTEDIT_GETCHAR(b, c))) ++c;
@@ -135,6 +148,14 @@ namespace {
 
 engine::STB_TexteditState& stb(EditBuffer& b) { return b.engine->stb; }
 const engine::STB_TexteditState& stb(const EditBuffer& b) { return b.engine->stb; }
+
+void forget_history(EditBuffer& b) {
+    auto& undo = stb(b).undostate;
+    undo.undo_point = 0;
+    undo.undo_char_point = 0;
+    undo.redo_point = IMSTB_TEXTEDIT_UNDOSTATECOUNT;
+    undo.redo_char_point = IMSTB_TEXTEDIT_UNDOCHARCOUNT;
+}
 
 void key(EditBuffer& b, int k, bool select) {
     engine::stb_textedit_key(&b, &stb(b), k | (select ? STB_TEXTEDIT_K_SHIFT : 0));
@@ -274,6 +295,8 @@ bool refresh(EditBuffer& b) {
             if (again.size() != b.units.size()) {
                 b.units = std::move(again);
                 engine::stb_textedit_clamp(&b, &stb(b));
+                // The history counts positions in the units as they were.
+                forget_history(b);
             }
         }
     }
@@ -321,10 +344,18 @@ void drag(EditBuffer& b, float x, float y) {
 void select_word(EditBuffer& b) {
     auto& s = stb(b);
     const int n = static_cast<int>(b.units.size());
-    int first = s.cursor;
-    int last = s.cursor;
-    while (first > 0 && engine::is_word_unit(b.units[static_cast<std::size_t>(first - 1)])) --first;
-    while (last < n && engine::is_word_unit(b.units[static_cast<std::size_t>(last)])) ++last;
+    const auto unit = [&](int i) { return b.units[static_cast<std::size_t>(i)]; };
+    const auto in_word = [](char32_t c) { return engine::is_word_unit(c) && !engine::is_ideograph_unit(c); };
+    int first = std::clamp(s.cursor, 0, n);
+    int last = first;
+    if (last < n && engine::is_ideograph_unit(unit(last)))
+        ++last;
+    else if (first > 0 && engine::is_ideograph_unit(unit(first - 1)) && !(last < n && in_word(unit(last))))
+        --first;
+    else {
+        while (first > 0 && in_word(unit(first - 1))) --first;
+        while (last < n && in_word(unit(last))) ++last;
+    }
     s.select_start = first;
     s.select_end = s.cursor = last;
     b.at_row_end = false;
@@ -385,6 +416,9 @@ void cut(EditBuffer& b) {
 
 void paste(EditBuffer& b, std::string_view pasted) {
     std::u32string units = decode_units(pasted);
+    // Line breaks of any platform become the note's own; other controls go.
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (units[i] == '\r' && (i + 1 == units.size() || units[i + 1] != '\n')) units[i] = '\n';
     std::erase_if(units, [](char32_t c) { return c < 0x20 && c != '\n' && c != '\t'; });
     if (units.empty()) return;
     engine::stb_textedit_paste(&b, &stb(b), units.data(), static_cast<int>(units.size()));

@@ -29,6 +29,7 @@ struct FieldStore {
     std::unordered_map<const std::string*, FieldLayout> layouts;  // by the text's owner
     // The one edit in progress.
     ImGuiID edit_id = 0;
+    ImGuiID last_id = 0;  // the field edited last, whose history edit still holds
     const std::string* bound = nullptr;
     EditBuffer edit;
     float blink = 0.0f;
@@ -96,6 +97,7 @@ float height_of(std::size_t rows, float min_rows, float min_height) {
 
 void end_edit(FieldStore& store) {
     if (store.edit_id != 0 && GImGui->ActiveId == store.edit_id) ImGui::ClearActiveID();
+    if (store.edit_id != 0) store.last_id = store.edit_id;
     store.edit_id = 0;
     store.bound = nullptr;
     store.dragging = false;
@@ -166,7 +168,10 @@ bool handle_keys(FieldStore& store, ImGuiID id, float page_rows, bool& leave) {
     else if (is_select_all)
         select_all(edit);
     else if ((is_cut || is_copy) && has_selection) {
-        ImGui::SetClipboardText(selected_text(edit).c_str());
+        // The clipboard ends at a NUL: leave NULs out rather than the rest.
+        std::string copied = selected_text(edit);
+        std::erase(copied, '\0');
+        ImGui::SetClipboardText(copied.c_str());
         if (is_cut) cut(edit);
     } else if (is_paste) {
         if (const char* pasted = ImGui::GetClipboardText()) paste(edit, pasted);
@@ -245,7 +250,10 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
         ((g.NavActivateFlags & ImGuiActivateFlags_PreferInput) || g.NavInputSource == ImGuiInputSource_Keyboard);
     if ((clicked || by_nav) && !active) {
         if (store.edit_id != 0) end_edit(store);
-        load(store.edit, text);
+        // Back in the field edited last, with its text unchanged: its undo
+        // history goes on.
+        refresh(store.edit);
+        if (store.last_id != id || store.edit.text != text) load(store.edit, text);
         store.edit_id = id;
         store.bound = &text;
         store.blink = -0.3f;

@@ -305,6 +305,74 @@ TEST_F(WrappedFieldTest, CutPasteUndoAndRedo) {
     EXPECT_EQ(text, "pasted\nlines");
 }
 
+// Line breaks pasted from any platform stay line breaks; a NUL in a cut
+// selection is left out of the clipboard rather than everything after it.
+TEST_F(WrappedFieldTest, PastedLineBreaksAndCutNulsKeepTheText) {
+    show("", 1000.0f);
+    focus_at(point(0, 1.0f));
+    driver.clipboard = "a\tb\rc\r\nd\x01";
+    driver.press_key(ImGuiKey_V, ImGuiMod_Ctrl);
+    EXPECT_EQ(text, "a\tb\nc\nd");
+    driver.press_key(ImGuiKey_Escape);
+
+    show(std::string("head\0tail after", 15), 1000.0f);
+    focus_at(point(0, 1.0f));
+    driver.press_key(ImGuiKey_A, ImGuiMod_Ctrl);
+    driver.press_key(ImGuiKey_X, ImGuiMod_Ctrl);
+    EXPECT_EQ(driver.clipboard, "headtail after");
+    driver.press_key(ImGuiKey_V, ImGuiMod_Ctrl);
+    EXPECT_EQ(text, "headtail after");
+}
+
+// Back in the field edited last, its history goes on.
+TEST_F(WrappedFieldTest, UndoReachesAnEditMadeBeforeTheFieldWasLeft) {
+    show("kept", 300.0f);
+    focus_at(point(0, width_of("kept") + 5.0f));
+    driver.type(" typed");
+    ASSERT_EQ(text, "kept typed");
+    driver.press_key(ImGuiKey_Escape);
+    focus_at(point(0, 1.0f));
+    for (int i = 0; i < 6; ++i) driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
+    EXPECT_EQ(text, "kept");
+}
+
+// Stray bytes joined by an edit into one character shift every position
+// after them: undo must not work on the positions of before.
+TEST_F(WrappedFieldTest, UndoAfterStrayBytesJoinedIsSafe) {
+    show("", 300.0f);
+    focus_at(point(0, 1.0f));
+    driver.clipboard = "\xE4";
+    driver.press_key(ImGuiKey_V, ImGuiMod_Ctrl);
+    driver.type("x");
+    driver.clipboard = "\xB8\xAD";
+    driver.press_key(ImGuiKey_V, ImGuiMod_Ctrl);
+    driver.type("zzzz");
+    for (int i = 0; i < 4; ++i) driver.press_key(ImGuiKey_LeftArrow, ImGuiMod_Shift);
+    driver.press_key(ImGuiKey_Delete);
+    driver.press_key(ImGuiKey_Home);
+    driver.press_key(ImGuiKey_RightArrow);
+    driver.press_key(ImGuiKey_RightArrow);
+    const std::string before = text;
+    EXPECT_NO_THROW({
+        driver.press_key(ImGuiKey_Backspace);
+        for (int i = 0; i < 3; ++i) driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
+    });
+    EXPECT_LE(text.size(), before.size() + 4);
+}
+
+// Chinese and Japanese have no spaces: Ctrl+Backspace, Ctrl+arrows and a
+// double click take one character, not the paragraph.
+TEST_F(WrappedFieldTest, WordStepsInTextWithoutSpacesTakeOneCharacter) {
+    show("研究项目的目标。我们计划", 1000.0f);
+    focus_at(point(0, width_of("研究项目的目标。我们计划") + 5.0f));
+    driver.press_key(ImGuiKey_Backspace, ImGuiMod_Ctrl);
+    EXPECT_EQ(text, "研究项目的目标。我们计");
+    driver.press_key(ImGuiKey_LeftArrow, ImGuiMod_Ctrl);
+    driver.press_key(ImGuiKey_LeftArrow, ImGuiMod_Ctrl);
+    driver.type("|");
+    EXPECT_EQ(text, "研究项目的目标。我|们计");
+}
+
 // Every byte not edited stays as it was: joined emoji, combining marks, a
 // NUL and bytes that are no UTF-8 at all.
 TEST_F(WrappedFieldTest, AnEditElsewhereKeepsEveryOtherByte) {
