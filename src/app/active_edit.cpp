@@ -6,7 +6,12 @@
 namespace tessarel {
 
 void end_active_edit() {
-    if (ImGui::GetCurrentContext() != nullptr) ImGui::ClearActiveID();
+    ImGuiContext* g = ImGui::GetCurrentContext();
+    if (g == nullptr) return;
+    ImGui::ClearActiveID();
+    // The toolkit keeps a text field's text when it is deactivated and writes
+    // it into whatever string that field shows next: the replaced one.
+    g->InputTextDeactivatedState.ID = 0;
 }
 
 }  // namespace tessarel

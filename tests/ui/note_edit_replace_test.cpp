@@ -45,6 +45,25 @@ TEST_F(NoteEditReplaceTest, OpeningAFileLeavesItsNotesAsTheFileHasThem) {
     EXPECT_EQ(project().idea.introduction[0].note, "from the file");
 }
 
+// The single-line fields too: the toolkit keeps a field's text when it is
+// left and would write it into the string the field shows next.
+TEST_F(NoteEditReplaceTest, OpeningAFileWhileTheWorkingNameIsTypedLeavesTheFilesName) {
+    project().working_name.title = "Draft";
+    driver.run_frames(2);
+    const ItemRecord* field = editor_item("##working_name");
+    ASSERT_NE(field, nullptr);
+    driver.click_at(field->rect.GetCenter());
+    driver.press_key(ImGuiKey_End);
+    driver.type(" typed");
+    ASSERT_EQ(project().working_name.title, "Draft typed");
+    Project opened = default_project();
+    opened.working_name.title = "From file";
+    editor().open_requested = true;
+    ASSERT_TRUE(editor().loaded_tx.send(project_file_bytes(opened)));
+    driver.run_frames(3);
+    EXPECT_EQ(project().working_name.title, "From file");
+}
+
 TEST_F(NoteEditReplaceTest, NewLeavesTheFreshProject) {
     edit_first_note(" typed");
     open_menu("File");
