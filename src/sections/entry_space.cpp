@@ -22,6 +22,10 @@ void LayoutKey::add(const Notes& notes) {
     for (const Note& note : notes) add(std::string_view(note.note));
 }
 
+void add_atlas_glyphs(LayoutKey& key) {
+    for (const ImFont* font : ImGui::GetIO().Fonts->Fonts) key.add(static_cast<std::uint64_t>(font->Glyphs.Size));
+}
+
 namespace {
 
 bool active_item_seen() {
@@ -57,6 +61,7 @@ void item_entry(EntrySizes::Entry* remembered, std::uint64_t contents_key, DrawS
     key.add(contents_key);
     key.add(width);
     key.add(ImGui::GetFontSize());
+    add_atlas_glyphs(key);
     if (remembered->size.advance >= 0.0f && remembered->key == key.value() &&
         !must_draw_row(remembered->size.extent, remembered->editing)) {
         stand_in(remembered->size, width);

@@ -30,6 +30,10 @@ private:
     std::uint64_t value_ = 0xcbf29ce484222325ull;
 };
 
+// Glyphs that join the atlas change the size of text drawn with the fallback
+// glyph before: a key holds how many glyphs each font has.
+void add_atlas_glyphs(LayoutKey& key);
+
 // Draws, and returns the room the drawing took.
 DrawnSize drawn_size(DrawStep draw);
 

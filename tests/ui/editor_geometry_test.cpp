@@ -162,9 +162,8 @@ TEST_F(EditorGeometryTest, GlyphButtonsGreyUpFramedDeleteAndInfoFrameless) {
         ASSERT_FALSE(buttons.empty());
         for (const ItemRecord* b : buttons) {
             EXPECT_EQ(vertices(*b, frame_colour, b->rect) > 0, c.framed);
-            // A colour glyph keeps its own colours; the others take the grey.
-            const ImFontGlyph* glyph = font(FontRole::Body)->FindGlyphNoFallback(0);
-            (void)glyph;
+            // A colour glyph ("🗑") keeps its own colours, so its grey cannot be
+            // read from the vertices; the others take the grey.
             unsigned int code = 0;
             ImTextCharFromUtf8(&code, c.glyph, nullptr);
             const ImFontGlyph* g = font(FontRole::Body)->FindGlyphNoFallback(static_cast<ImWchar>(code));

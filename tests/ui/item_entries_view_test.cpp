@@ -117,6 +117,27 @@ TEST(ItemEntriesOutOfView, KeepTheExactScrollHeight) {
     EXPECT_FLOAT_EQ(short_run.content_height(editor_column), lower);
 }
 
+// An entry out of view measured while its characters were still drawn with
+// the fallback glyph is measured again once their glyphs arrive.
+TEST(ItemEntriesOutOfView, KeepTheExactScrollHeightWhenGlyphsArriveLater) {
+    std::string text;  // letters no other test shows, so the atlas lacks them
+    for (int k = 0; k < 60; ++k) text += "Ֆ Ք Օ Ձ Ղ Ճ 鷲鷹鸞 ";
+    EntriesRun first(768.0f);
+    first.editor().project = entries_project();
+    first.editor().show_preview = true;
+    first.settle();
+    Participant& last = first.editor().project.team.participants[38];
+    last.contribution.push_back(Note{text, "", true});
+    last.role = text;
+    first.settle();
+    EntriesRun second(768.0f);  // the same project, every glyph in the atlas already
+    second.editor().project = first.editor().project;
+    second.editor().show_preview = true;
+    second.settle();
+    EXPECT_FLOAT_EQ(first.content_height(editor_column), second.content_height(editor_column));
+    EXPECT_FLOAT_EQ(first.content_height(preview_column), second.content_height(preview_column));
+}
+
 // The field being edited goes on taking keys while its entry scrolls out of
 // view, and a keyboard move reaches entries out of view.
 TEST(ItemEntriesOutOfView, TheEntryBeingEditedKeepsEditingWhileScrolledAway) {

@@ -1,5 +1,7 @@
 #include "sections_fixture.h"
 
+#include "sections/section_block.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -237,6 +239,32 @@ TEST_F(SectionBlocksTest, ClosedBlockDrawsNoBodyAndKeepsItsStateUntilReopened) {
     ASSERT_TRUE(click_arrow("Research Methodology"));
     EXPECT_TRUE(in_order(editor_text(), {"Research Methodology", rename_label, "{ other note }", "Add a note"}));
     EXPECT_EQ(project().methodology.notes.size(), 1u);
+}
+
+// A control of one label in the header and in the body of one block: each
+// has a scope of its own, so the two stay apart and a click on one is not
+// taken by the other.
+TEST(SectionBlockScopes, TheHeaderAndTheBodyKeepControlsOfOneLabelApart) {
+    Driver driver;
+    int header_clicks = 0;
+    int body_clicks = 0;
+    driver.draw = [&] {
+        ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+        ImGui::SetNextWindowSize(ImVec2(600.0f, 400.0f));
+        ImGui::Begin("blocks");
+        section_block(
+            "collapsing_header_scopes", false, [&] { header_clicks += ImGui::Button("+") ? 1 : 0; },
+            [&] { body_clicks += ImGui::Button("+") ? 1 : 0; });
+        ImGui::End();
+    };
+    driver.run_frames(2);
+    const auto pluses = driver.find_all("+", "blocks");
+    ASSERT_EQ(pluses.size(), 2u);
+    EXPECT_NE(pluses[0]->id, pluses[1]->id);
+    const ImRect in_body = pluses[0]->rect.Min.y > pluses[1]->rect.Min.y ? pluses[0]->rect : pluses[1]->rect;
+    driver.click_at(in_body.GetCenter());
+    EXPECT_EQ(body_clicks, 1);
+    EXPECT_EQ(header_clicks, 0);
 }
 
 }  // namespace
