@@ -62,6 +62,19 @@ std::vector<Notes*> note_lists(Project& p) {
     return lists;
 }
 
+// A participant with every field filled, numbered n.
+Participant filled_participant(const std::string& n) {
+    Participant m;
+    m.index_list = default_participant_index_list();
+    m.name = "Participant " + n;
+    m.role = "Work package lead";
+    m.affiliation = "University of Somewhere";
+    m.hyperlink = "https://example.org/people/" + n;
+    m.country = "Österreich";
+    m.expertise = "Surveys";
+    return m;
+}
+
 // The given number of notes spread over every list, every section and item ticked; one reference,
 // programme and participant per 100 notes.
 Project generated_project(std::size_t notes, std::string (*text_of)(std::size_t) = note_text) {
@@ -80,14 +93,7 @@ Project generated_project(std::size_t notes, std::string (*text_of)(std::size_t)
         g.deadline = Date{2027, 1 + static_cast<std::uint32_t>(i % 12), 15, {}};
         g.visible = true;
         p.funding.programmes.push_back(std::move(g));
-        Participant m;
-        m.index_list = default_participant_index_list();
-        m.name = "Participant " + n;
-        m.role = "Work package lead";
-        m.affiliation = "University of Somewhere";
-        m.hyperlink = "https://example.org/people/" + n;
-        m.country = "Österreich";
-        m.expertise = "Surveys";
+        Participant m = filled_participant(n);
         m.visible = true;
         p.team.participants.push_back(std::move(m));
     }
@@ -184,14 +190,7 @@ Project team_project(std::size_t participants) {
     p.team.visible = true;
     for (std::size_t i = 0; i < participants; ++i) {
         const std::string n = std::to_string(i + 1);
-        Participant m;
-        m.index_list = default_participant_index_list();
-        m.name = "Participant " + n;
-        m.role = "Work package lead";
-        m.affiliation = "University of Somewhere";
-        m.hyperlink = "https://example.org/people/" + n;
-        m.country = "Österreich";
-        m.expertise = "Surveys";
+        Participant m = filled_participant(n);
         m.contribution.push_back(Note{note_text(i), "…", true});
         m.cv.push_back(Note{note_text(i + 1), "…", true});
         m.visible = true;

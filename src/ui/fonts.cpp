@@ -34,18 +34,6 @@ constexpr ImWchar start_text_ranges[] = {
 // The interface's own symbols, from whichever face has them.
 constexpr std::string_view interface_symbols = "ℹ⬆↺↵→×−≤≥•…—–’☑☀🌙🗑👁📝";
 
-std::vector<char32_t> decode(std::string_view utf8) {
-    std::vector<char32_t> out;
-    const char* p = utf8.data();
-    const char* end = p + utf8.size();
-    while (p < end) {
-        unsigned int c = 0;
-        p += ImTextCharFromUtf8(&c, p, end);
-        out.push_back(c);
-    }
-    return out;
-}
-
 }  // namespace
 
 // What a build works from: the faces and the glyphs added so far. Belongs to
@@ -197,7 +185,7 @@ void run_build(FontBuild& job) {
 std::unique_ptr<FontBuilder> new_builder() {
     auto builder = std::make_unique<FontBuilder>();
     builder->faces = open_font_faces();
-    builder->symbols = decode(interface_symbols);
+    builder->symbols = code_points(interface_symbols);
     std::sort(builder->symbols.begin(), builder->symbols.end());
     return builder;
 }

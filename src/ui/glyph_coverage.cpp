@@ -7,6 +7,18 @@
 
 namespace tessarel {
 
+std::vector<char32_t> code_points(std::string_view utf8) {
+    std::vector<char32_t> out;
+    const char* p = utf8.data();
+    const char* end = p + utf8.size();
+    while (p < end) {
+        unsigned int c = 0;
+        p += ImTextCharFromUtf8(&c, p, end);
+        out.push_back(c);
+    }
+    return out;
+}
+
 namespace {
 
 // Index of the first byte at or after from that is not ASCII, or the end.

@@ -20,6 +20,9 @@ struct GlyphRequests {
     std::vector<std::pair<int, char32_t>> missing;
 };
 
+// The code points of UTF-8 text, as the toolkit decodes them.
+std::vector<char32_t> code_points(std::string_view utf8);
+
 // Call with any text (UTF-8) just before drawing it, with the font it is
 // drawn in (the current font when null): notes the code points the font
 // lacks so that they show from a later frame. Text without them costs a scan

@@ -38,18 +38,6 @@ bool starts_with(std::string_view text, std::string_view prefix) { return text.s
 
 }  // namespace
 
-std::vector<char32_t> code_points(std::string_view utf8) {
-    std::vector<char32_t> out;
-    const char* p = utf8.data();
-    const char* end = p + utf8.size();
-    while (p < end) {
-        unsigned int c = 0;
-        p += ImTextCharFromUtf8(&c, p, end);
-        out.push_back(c);
-    }
-    return out;
-}
-
 std::string_view visible_label(std::string_view label) {
     const auto hashes = label.find("##");
     return hashes == std::string_view::npos ? label : label.substr(0, hashes);

@@ -28,9 +28,6 @@ namespace tessarel::testing {
 // The visible part of an item label: everything before "##".
 std::string_view visible_label(std::string_view label);
 
-// The code points of UTF-8 text, as the toolkit decodes them.
-std::vector<char32_t> code_points(std::string_view utf8);
-
 class Driver {
 public:
     // Display size in pixels; the style is scaled by the zoom and the fonts
