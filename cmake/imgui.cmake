@@ -13,13 +13,12 @@ add_library(imgui STATIC
   ${IMGUI_DIR}/imgui_widgets.cpp
   ${IMGUI_DIR}/misc/freetype/imgui_freetype.cpp
   ${IMGUI_DIR}/misc/cpp/imgui_stdlib.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/imgui_thread_context.cpp)
+  ${CMAKE_SOURCE_DIR}/src/glyph_atlas/imgui_thread_context.cpp)
 target_include_directories(imgui SYSTEM PUBLIC ${IMGUI_DIR} ${IMGUI_DIR}/misc/cpp ${IMGUI_DIR}/misc/freetype)
-target_include_directories(imgui PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 # 32-bit vertex indices: a long project draws more than 65,536 vertices in one window.
 # A current context per thread: the font atlas is rebuilt on a second thread.
 target_compile_definitions(imgui PUBLIC
-  IMGUI_USER_CONFIG="imgui_thread_context.h"
+  IMGUI_USER_CONFIG="${CMAKE_SOURCE_DIR}/src/glyph_atlas/imgui_thread_context.h"
   IMGUI_USE_WCHAR32 IMGUI_ENABLE_FREETYPE IMGUI_ENABLE_TEST_ENGINE IMGUI_DISABLE_OBSOLETE_FUNCTIONS
   "ImDrawIdx=unsigned int")
 target_link_libraries(imgui PUBLIC Freetype::Freetype)

@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "ui/fonts.h"
-#include "ui/glyph_coverage.h"
+#include "glyph_atlas/fonts.h"
+#include "glyph_atlas/glyph_coverage.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/fonts.h"
-#include "ui/glyph_coverage.h"
+#include "glyph_atlas/fonts.h"
+#include "glyph_atlas/glyph_coverage.h"
 #include "ui/zoom.h"
 
 namespace {

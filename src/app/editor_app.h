@@ -3,7 +3,7 @@
 #include "app/channel.h"
 #include "model/project.h"
 #include "ui/entry_sizes.h"
-#include "ui/label_sizes.h"
+#include "text_field/label_sizes.h"
 #include "ui/platform_services.h"
 
 #include <imgui.h>

@@ -1,6 +1,6 @@
 #include "app/shell_app.h"
 
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"

@@ -3,7 +3,7 @@
 #include "guide/brand.h"
 #include "guide/pages.h"
 #include "guide/text_format.h"
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
 

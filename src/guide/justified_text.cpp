@@ -1,5 +1,5 @@
 #include "guide/justified_text.h"
-#include "ui/glyph_coverage.h"
+#include "glyph_atlas/glyph_coverage.h"
 
 #include <imgui_internal.h>
 

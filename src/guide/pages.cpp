@@ -2,7 +2,7 @@
 
 #include "guide/bullet_rows.h"
 #include "guide/justified_text.h"
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 #include "ui/widgets.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "guide/text_format.h"
 
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 #include "ui/theme.h"
 #include "ui/zoom.h"
 

@@ -17,7 +17,7 @@
 #include "platform/native_services.h"
 #include "platform/redraw_policy.h"
 #include "platform/window_icon.h"
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 #include "ui/theme.h"
 #include "ui/zoom.h"
 

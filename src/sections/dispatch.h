@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/editor_app.h"
-#include "ui/label_sizes.h"
+#include "text_field/label_sizes.h"
 #include "ui/platform_services.h"
 
 namespace tessarel {

@@ -1,8 +1,8 @@
 #include "sections/note_list.h"
 
-#include "ui/glyph_coverage.h"
+#include "glyph_atlas/glyph_coverage.h"
 #include "ui/widgets.h"
-#include "ui/wrapped_field.h"
+#include "text_field/wrapped_field.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>

@@ -1,8 +1,8 @@
 #include "sections/preview_shape.h"
 
 #include "sections/entry_space.h"
-#include "ui/fonts.h"
-#include "ui/label_sizes.h"
+#include "glyph_atlas/fonts.h"
+#include "text_field/label_sizes.h"
 #include "ui/widgets.h"
 
 namespace tessarel {

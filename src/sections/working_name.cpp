@@ -4,7 +4,7 @@
 #include "sections/note_list.h"
 #include "sections/preview_shape.h"
 #include "sections/section_block.h"
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 #include "ui/widgets.h"
 
 namespace tessarel {

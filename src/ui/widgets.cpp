@@ -1,6 +1,6 @@
 #include "ui/widgets.h"
 
-#include "ui/glyph_coverage.h"
+#include "glyph_atlas/glyph_coverage.h"
 #include "ui/zoom.h"
 
 #include <imgui_internal.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 #include "ui/platform_services.h"
 
 #include <imgui.h>

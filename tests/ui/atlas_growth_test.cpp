@@ -1,5 +1,5 @@
-#include "ui/fonts.h"
-#include "ui/glyph_coverage.h"
+#include "glyph_atlas/fonts.h"
+#include "glyph_atlas/glyph_coverage.h"
 #include "ui/zoom.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 //   driver.click("New", "##Menu");       // menus are windows named "##Menu_00", …
 //   std::string shown = driver.drawn_text(preview_left_name);
 
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 #include "ui/item_log.h"
 
 #include <imgui.h>

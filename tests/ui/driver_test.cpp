@@ -1,6 +1,6 @@
 #include "driver.h"
 
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "sections/idea.h"
 #include "sections/section_ui.h"
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
 

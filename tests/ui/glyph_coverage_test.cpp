@@ -2,8 +2,8 @@
 
 #include "guide/justified_text.h"
 #include "guide/text_format.h"
-#include "ui/fonts.h"
-#include "ui/glyph_coverage.h"
+#include "glyph_atlas/fonts.h"
+#include "glyph_atlas/glyph_coverage.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"

@@ -4,7 +4,7 @@
 #include "model/store.h"
 #include "store/open.h"
 #include "store/save.h"
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 
 #include <imgui_internal.h>
 

@@ -7,7 +7,7 @@
 #include "sections/scripting.h"
 #include "sections/section_ui.h"
 #include "sections/working_name.h"
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 #include "ui/zoom.h"
 
 #include <functional>

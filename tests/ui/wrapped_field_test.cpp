@@ -6,9 +6,9 @@
 
 #include <imgui_internal.h>
 
-#include "ui/label_sizes.h"
-#include "ui/text_rows.h"
-#include "ui/wrapped_field.h"
+#include "text_field/label_sizes.h"
+#include "text_field/text_rows.h"
+#include "text_field/wrapped_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/font_faces.h"
+#include "glyph_atlas/font_faces.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "ui/label_sizes.h"
+#include "text_field/label_sizes.h"
 
-#include "ui/glyph_coverage.h"
+#include "glyph_atlas/glyph_coverage.h"
 
 #include <imgui_internal.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/text_rows.h"
+#include "text_field/text_rows.h"
 
 #include <imgui.h>
 

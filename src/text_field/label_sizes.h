@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/entry_sizes.h"
-#include "ui/text_rows.h"
+#include "text_field/text_rows.h"
 
 #include <imgui.h>
 

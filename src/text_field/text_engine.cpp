@@ -1,6 +1,6 @@
-#include "ui/text_engine.h"
+#include "text_field/text_engine.h"
 
-#include "ui/glyph_coverage.h"
+#include "glyph_atlas/glyph_coverage.h"
 
 #include <imgui_internal.h>
 

@@ -1,4 +1,4 @@
-#include "ui/glyph_coverage.h"
+#include "glyph_atlas/glyph_coverage.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>

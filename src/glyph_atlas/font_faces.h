@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/emoji_glyphs.h"
+#include "glyph_atlas/emoji_glyphs.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

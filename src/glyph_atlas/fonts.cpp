@@ -1,8 +1,8 @@
-#include "ui/fonts.h"
+#include "glyph_atlas/fonts.h"
 
-#include "ui/atlas_swap.h"
-#include "ui/emoji_glyphs.h"
-#include "ui/font_faces.h"
+#include "glyph_atlas/atlas_swap.h"
+#include "glyph_atlas/emoji_glyphs.h"
+#include "glyph_atlas/font_faces.h"
 
 #include <imgui_internal.h>
 

@@ -1,4 +1,4 @@
-#include "ui/atlas_swap.h"
+#include "glyph_atlas/atlas_swap.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>

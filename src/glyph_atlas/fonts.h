@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/glyph_coverage.h"
+#include "glyph_atlas/glyph_coverage.h"
 
 #include <imgui.h>
 

@@ -1,4 +1,4 @@
-#include "ui/emoji_glyphs.h"
+#include "glyph_atlas/emoji_glyphs.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>

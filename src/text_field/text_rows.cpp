@@ -1,4 +1,4 @@
-#include "ui/text_rows.h"
+#include "text_field/text_rows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "ui/wrapped_field.h"
+#include "text_field/wrapped_field.h"
 
-#include "ui/glyph_coverage.h"
-#include "ui/text_engine.h"
+#include "glyph_atlas/glyph_coverage.h"
+#include "text_field/text_engine.h"
 
 #include <imgui_internal.h>
 
