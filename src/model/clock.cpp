@@ -4,14 +4,20 @@
 #include <absl/time/time.h>
 #include <date/date.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace tessarel {
 
 struct TimeZone::Rules {
     absl::TimeZone zone;
     std::string name;
+    // The C library's own reading of TZ instead of `zone`, for what abseil does not load.
+    bool c_library = false;
 };
 
 namespace {
@@ -76,8 +82,117 @@ absl::Time to_absl(Instant instant) { return absl::FromUnixMicros(instant.time_s
 
 Instant from_absl(absl::Time time) { return Instant{Microseconds{absl::ToUnixMicros(time)}}; }
 
+constexpr absl::CivilSecond unix_epoch(1970, 1, 1, 0, 0, 0);
+
+// The C library's zone works on whole seconds of its time_t. Its wall time is the reference,
+// also in leap-second zones, where the time_t counts leap seconds and wall = t + offset - leap
+// seconds so far: their offset here is wall minus t.
+std::optional<std::tm> c_fields(std::int64_t t) {
+    const std::time_t value = static_cast<std::time_t>(t);
+    std::tm out{};
+    if (localtime_r(&value, &out) == nullptr) return std::nullopt;
+    return out;
+}
+
+absl::CivilSecond civil_of(const std::tm& f) {
+    return absl::CivilSecond(f.tm_year + std::int64_t{1900}, f.tm_mon + 1, f.tm_mday, f.tm_hour, f.tm_min, f.tm_sec);
+}
+
+std::int64_t c_offset(std::int64_t t) {
+    const std::optional<std::tm> fields = c_fields(t);
+    return fields ? (civil_of(*fields) - unix_epoch) - t : 0;
+}
+
+// Whether the C library shows exactly `wall` at t (a leap second's :60 is no :00 of the next minute).
+bool c_shows(std::int64_t t, absl::CivilSecond wall) {
+    const std::optional<std::tm> fields = c_fields(t);
+    return fields && fields->tm_sec == wall.second() && civil_of(*fields) == wall;
+}
+
+struct OffsetChange {
+    std::int64_t at;  // the first second of the new offset
+    std::int64_t before;
+    std::int64_t after;
+};
+
+// The C library lists no transitions: they are found by sampling the offset and bisecting
+// between samples that differ. An offset in force for less than a step could be missed.
+constexpr std::int64_t c_step = 3600;
+// Beyond any offset from UTC that the C library accepts (24:59:59), leap seconds included.
+constexpr std::int64_t c_reach = 26 * 3600;
+
+struct OffsetsNear {
+    std::int64_t first = 0;  // the offset at the start of the interval
+    std::vector<OffsetChange> changes;
+};
+
+OffsetsNear c_offsets_between(std::int64_t from, std::int64_t to) {
+    OffsetsNear out;
+    std::int64_t a = from;
+    std::int64_t offset_a = c_offset(a);
+    out.first = offset_a;
+    std::int64_t b = std::min(a + c_step, to);
+    while (a < to) {
+        if (c_offset(b) == offset_a) {
+            a = b;
+            b = std::min(a + c_step, to);
+            continue;
+        }
+        std::int64_t lo = a;  // offset_a at lo, another at hi
+        std::int64_t hi = b;
+        while (hi - lo > 1) {
+            const std::int64_t mid = lo + (hi - lo) / 2;
+            (c_offset(mid) == offset_a ? lo : hi) = mid;
+        }
+        const std::int64_t offset_hi = c_offset(hi);
+        out.changes.push_back(OffsetChange{hi, offset_a, offset_hi});
+        // The rest of this step may hold a further change.
+        a = hi;
+        offset_a = offset_hi;
+    }
+    return out;
+}
+
+LocalMoments c_local_moments(absl::CivilSecond wall) {
+    const std::int64_t local = wall - unix_epoch;
+    const OffsetsNear near = c_offsets_between(local - c_reach, local + c_reach);
+    std::vector<std::int64_t> offsets{near.first};
+    for (const OffsetChange& change : near.changes) offsets.push_back(change.after);
+    std::vector<std::int64_t> instants;
+    for (std::int64_t offset : offsets) {
+        if (c_shows(local - offset, wall)) instants.push_back(local - offset);
+    }
+    std::sort(instants.begin(), instants.end());
+    instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
+    const auto moment = [&](std::int64_t t) { return LocalMoment{Instant{seconds{t}}, seconds{local - t}}; };
+    LocalMoments out;
+    if (instants.size() == 1) {
+        out.count = LocalMoments::Count::One;
+        out.first = moment(instants[0]);
+    } else if (instants.size() >= 2) {
+        out.count = LocalMoments::Count::Two;
+        out.first = moment(instants[0]);
+        out.second = moment(instants[1]);
+    }
+    return out;
+}
+
+// Where the clocks jump over `wall`: the first moment of the later offset.
+std::optional<LocalMoment> c_gap_end(absl::CivilSecond wall) {
+    const std::int64_t local = wall - unix_epoch;
+    for (const OffsetChange& change : c_offsets_between(local - c_reach, local + c_reach).changes) {
+        if (change.at - 1 + change.before < local && local < change.at + change.after) {
+            return LocalMoment{Instant{seconds{change.at}}, seconds{change.after}};
+        }
+    }
+    return std::nullopt;
+}
+
 seconds offset_at(const TimeZone& zone, Instant instant) {
     if (zone.rules() == nullptr) return seconds{0};
+    if (zone.rules()->c_library) {
+        return seconds{c_offset(std::chrono::floor<seconds>(instant).time_since_epoch().count())};
+    }
     return seconds{zone.rules()->zone.At(to_absl(instant)).offset};
 }
 
@@ -93,7 +208,7 @@ absl::CivilSecond civil(std::int32_t year, std::uint32_t month, std::uint32_t da
 
 // The moment at which the wall time `wall` is reached by the instant `time`.
 LocalMoment moment_at(absl::CivilSecond wall, absl::Time time) {
-    const seconds local_since_epoch{wall - absl::CivilSecond(1970, 1, 1, 0, 0, 0)};
+    const seconds local_since_epoch{wall - unix_epoch};
     const Instant instant = from_absl(time);
     return LocalMoment{instant, local_since_epoch - std::chrono::floor<seconds>(instant.time_since_epoch())};
 }
@@ -111,11 +226,13 @@ TimeZone TimeZone::machine() {
         tz = value;
         if (!tz.empty() && tz.front() == ':') tz.remove_prefix(1);
     }
-    // An empty TZ, or one that names no zone, means UTC to the C library as well (short of POSIX
-    // rule strings, which no tz database zone can stand for).
+    // An empty TZ means UTC to the C library as well.
     if (tz.empty()) return TimeZone();
     if (auto rules = load_tz(tz)) return TimeZone(std::move(*rules));
-    return TimeZone();
+    // Rule strings ("CET-1CEST,M3.5.0,M10.5.0/3"), leap-second zones, names the database does not
+    // spell so: the C library reads them its own way (UTC for what it cannot read either).
+    tzset();
+    return TimeZone(std::make_shared<const Rules>(Rules{absl::UTCTimeZone(), std::string(tz), true}));
 }
 
 std::string TimeZone::name() const {
@@ -142,6 +259,7 @@ LocalMoments local_moments(const TimeZone& zone, std::int32_t year, std::uint32_
         out.first = moment_at(wall, absl::FromCivil(wall, absl::UTCTimeZone()));
         return out;
     }
+    if (zone.rules()->c_library) return c_local_moments(wall);
     const absl::TimeZone::TimeInfo info = zone.rules()->zone.At(wall);
     switch (info.kind) {
         case absl::TimeZone::TimeInfo::UNIQUE:
@@ -167,9 +285,16 @@ std::optional<LocalMoment> earliest_moment_from(const TimeZone& zone, std::int32
     if (!is_calendar_date(year, month, day) || !is_time_of_day(hour, minute, second) || zone.rules() == nullptr) {
         return std::nullopt;
     }
-    const absl::TimeZone::TimeInfo info = zone.rules()->zone.At(civil(year, month, day, hour, minute, second));
+    const absl::CivilSecond wall = civil(year, month, day, hour, minute, second);
     // The gap ends where the later offset begins; that instant may already be on a later day.
-    const LocalMoment end = to_local(zone, from_absl(info.trans));
+    LocalMoment end;
+    if (zone.rules()->c_library) {
+        const std::optional<LocalMoment> gap_end = c_gap_end(wall);
+        if (!gap_end) return std::nullopt;
+        end = *gap_end;
+    } else {
+        end = to_local(zone, from_absl(zone.rules()->zone.At(wall).trans));
+    }
     const LocalDateTime fields = local_fields(end);
     if (fields.year != year || fields.month != month || fields.day != day) return std::nullopt;
     return end;

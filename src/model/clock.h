@@ -39,15 +39,18 @@ struct LocalDateTime {
     friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };
 
-// A zone of the tz database, or UTC (which needs no database). Cheap to copy. A zone applies
-// its rule for every year, also past the last transition its zone file lists.
+// A zone of the tz database, UTC (which needs no database), or the C library's reading of a TZ
+// that names no zone of the database. Cheap to copy. A zone applies its rule for every year,
+// also past the last transition its zone file lists.
 class TimeZone {
 public:
     TimeZone() = default;  // UTC
     static TimeZone utc() { return TimeZone(); }
     // The zone of that name in the tz database, if there is one.
     static std::optional<TimeZone> named(std::string_view name);
-    // The C library's zone: TZ when set (a leading ':' ignored), else /etc/localtime, else UTC.
+    // The C library's zone: TZ when set (a leading ':' ignored), else /etc/localtime. A TZ that
+    // the database has no zone for (rule strings such as "CET-1CEST,M3.5.0,M10.5.0/3", leap-second
+    // zones) keeps the C library's own rule, which follows the process's TZ as of the last tzset().
     static TimeZone machine();
 
     std::string name() const;

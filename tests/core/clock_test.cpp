@@ -5,13 +5,14 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "scoped_tz.h"
 
 namespace tessarel {
 namespace {
@@ -124,17 +125,7 @@ TEST(Clock, NowCarriesTheZoneOffset) {
 
 class MachineZone : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) saved_ = tz;
-    }
-    void TearDown() override {
-        if (saved_) {
-            setenv("TZ", saved_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-    }
-    std::optional<std::string> saved_;
+    ScopedTz tz_;
 };
 
 TEST_F(MachineZone, FollowsTheTzVariable) {
@@ -147,21 +138,20 @@ TEST_F(MachineZone, FollowsTheTzVariable) {
         {":America/Havana", "America/Havana"},
         {"/usr/share/zoneinfo/Asia/Tokyo", "Asia/Tokyo"},
         {"", "UTC"},
-        {"Not/AZone", "UTC"},
     };
     for (const Case& c : cases) {
-        setenv("TZ", c.tz, 1);
+        tz_.set(c.tz);
         EXPECT_EQ(TimeZone::machine().name(), c.name) << c.tz;
     }
 }
 
 TEST_F(MachineZone, WithoutTzUsesTheSystemZone) {
-    unsetenv("TZ");
+    tz_.set(nullptr);
     // Whatever /etc/localtime says, or UTC without it; never a throw.
     const std::string system = TimeZone::machine().name();
     EXPECT_FALSE(system.empty());
     // The same file named through TZ gives the same zone.
-    setenv("TZ", ":/etc/localtime", 1);
+    tz_.set(":/etc/localtime");
     EXPECT_EQ(TimeZone::machine().name(), system);
 }
 
@@ -171,7 +161,7 @@ TEST_F(MachineZone, ReadsAZoneFileNamedByPath) {
     const std::string copy = ::testing::TempDir() + "clock_test_localtime";
     std::filesystem::copy_file("/usr/share/zoneinfo/Europe/Berlin", copy,
                                std::filesystem::copy_options::overwrite_existing);
-    setenv("TZ", copy.c_str(), 1);
+    tz_.set(copy.c_str());
     const TimeZone machine = TimeZone::machine();
     std::filesystem::remove(copy);
     EXPECT_EQ(machine.name(), copy);
@@ -208,83 +198,117 @@ TEST(Clock, EarliestMomentOfADayAtOrAfterATime) {
 }
 
 // The C library applies each zone's rule also past the last transition listed in its zone file;
-// it is the reference for every day of the years the date fields offer.
-class CLibraryZone {
-public:
-    explicit CLibraryZone(const char* name) {
-        if (const char* tz = std::getenv("TZ")) saved_ = tz;
-        setenv("TZ", name, 1);
-        tzset();
-    }
-    ~CLibraryZone() {
-        if (saved_) {
-            setenv("TZ", saved_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    CLibraryZone(const CLibraryZone&) = delete;
-    CLibraryZone& operator=(const CLibraryZone&) = delete;
+// it is the reference for every day of the years the date fields offer. Its wall time counts, also
+// in leap-second zones, where its time_t counts the leap seconds too: there a moment's offset is
+// the wall time minus that time_t.
+std::tm c_fields(std::time_t t) {
+    std::tm out{};
+    localtime_r(&t, &out);
+    return out;
+}
 
-    long offset_at(std::time_t t) const {
-        std::tm out{};
-        localtime_r(&t, &out);
-        return out.tm_gmtoff;
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
+long c_offset(std::time_t t) {
+    const std::tm f = c_fields(t);
+    const std::chrono::sys_days day{std::chrono::year{f.tm_year + 1900} / (f.tm_mon + 1) / f.tm_mday};
+    return static_cast<long>(day.time_since_epoch().count() * 86400 + f.tm_hour * 3600 + f.tm_min * 60 + f.tm_sec - t);
+}
 
 struct DayFacts {
-    long offsets[2] = {0, 0};          // at 06:00 and 18:00 UTC
-    std::vector<long> moment_offsets;  // of the moments of 00:01:01 local time, earliest first
+    long offsets[2] = {0, 0};      // at 06:00 and 18:00 UTC
+    std::vector<Instant> moments;  // of 00:01:01 local time, earliest first
 };
 
-std::vector<DayFacts> c_library_days(const char* name, std::chrono::sys_days first, std::chrono::sys_days last) {
-    const CLibraryZone zone(name);
+// For the zone TZ names now.
+std::vector<DayFacts> c_library_days(std::chrono::sys_days first, std::chrono::sys_days last) {
     std::vector<DayFacts> days;
     std::vector<long> offsets;  // every offset the zone takes in these years
     for (auto day = first; day <= last; day += std::chrono::days{1}) {
         const std::time_t midnight = day.time_since_epoch().count() * 86400;
         DayFacts facts;
-        facts.offsets[0] = zone.offset_at(midnight + 6 * 3600);
-        facts.offsets[1] = zone.offset_at(midnight + 18 * 3600);
+        facts.offsets[0] = c_offset(midnight + 6 * 3600);
+        facts.offsets[1] = c_offset(midnight + 18 * 3600);
         for (long offset : facts.offsets) {
             if (std::find(offsets.begin(), offsets.end(), offset) == offsets.end()) offsets.push_back(offset);
         }
         days.push_back(facts);
     }
-    // A wall time's moments are the instants wall - offset whose own offset is that offset.
+    // A wall time's moments are the instants wall - offset at which the C library shows that wall time.
     std::sort(offsets.rbegin(), offsets.rend());  // larger offset, earlier instant
     std::size_t i = 0;
     for (auto day = first; day <= last; day += std::chrono::days{1}, ++i) {
+        const std::chrono::year_month_day ymd{day};
         const std::time_t wall = day.time_since_epoch().count() * 86400 + 61;
         for (long offset : offsets) {
-            if (zone.offset_at(wall - offset) == offset) days[i].moment_offsets.push_back(offset);
+            const std::tm f = c_fields(wall - offset);
+            if (f.tm_year + 1900 == static_cast<int>(ymd.year()) &&
+                f.tm_mon + 1 == static_cast<int>(static_cast<unsigned>(ymd.month())) &&
+                f.tm_mday == static_cast<int>(static_cast<unsigned>(ymd.day())) && f.tm_hour == 0 && f.tm_min == 1 &&
+                f.tm_sec == 1) {
+                days[i].moments.push_back(Instant{std::chrono::seconds{wall - offset}});
+            }
         }
     }
     return days;
 }
 
-std::vector<long> offsets_of(const LocalMoments& found) {
-    switch (found.count) {
-        case LocalMoments::Count::One:
-            return {static_cast<long>(found.first.offset.count())};
-        case LocalMoments::Count::Two:
-            return {static_cast<long>(found.first.offset.count()), static_cast<long>(found.second.offset.count())};
-        default:
-            return {};
+struct Agreement {
+    int differences = 0;
+    std::string examples;  // the first few differences
+    int skipped = 0;       // days whose 00:01:01 the clocks skip
+    int repeated = 0;      // days whose 00:01:01 occurs twice
+};
+
+// Our zone against the C library's zone for TZ as it is now, day by day: offsets, and the count,
+// instants and wall time of the moments of 00:01:01.
+Agreement agreement_with_c_library(const TimeZone& ours, std::chrono::sys_days first, std::chrono::sys_days last) {
+    using namespace std::chrono;
+    const std::vector<DayFacts> expected = c_library_days(first, last);
+    Agreement out;
+    std::ostringstream examples;
+    std::size_t i = 0;
+    for (auto day = first; day <= last; day += days{1}, ++i) {
+        const year_month_day ymd{day};
+        const int y = static_cast<int>(ymd.year());
+        const unsigned m = static_cast<unsigned>(ymd.month());
+        const unsigned d = static_cast<unsigned>(ymd.day());
+        const Instant midnight{day.time_since_epoch()};
+        const long offsets[2] = {static_cast<long>(to_local(ours, midnight + hours{6}).offset.count()),
+                                 static_cast<long>(to_local(ours, midnight + hours{18}).offset.count())};
+        const LocalMoments found = local_moments(ours, y, m, d, 0, 1, 1);
+        out.skipped += found.count == LocalMoments::Count::None;
+        out.repeated += found.count == LocalMoments::Count::Two;
+        std::vector<Instant> moments;
+        bool walls_match = true;
+        for (const LocalMoment* moment : {&found.first, &found.second}) {
+            if (found.count == LocalMoments::Count::None) break;
+            if (moment == &found.second && found.count != LocalMoments::Count::Two) break;
+            moments.push_back(moment->instant);
+            LocalDateTime wall = local_fields(*moment);
+            wall.offset_seconds = 0;
+            walls_match &= wall == LocalDateTime{y, m, d, 0, 1, 1, 0, 0};
+        }
+        const DayFacts& e = expected[i];
+        if (offsets[0] != e.offsets[0] || offsets[1] != e.offsets[1] || moments != e.moments || !walls_match) {
+            if (++out.differences <= 3) {
+                examples << "\n  " << y << "-" << m << "-" << d << ": offsets " << offsets[0] << "/" << offsets[1]
+                         << " vs " << e.offsets[0] << "/" << e.offsets[1] << ", " << moments.size() << " moments vs "
+                         << e.moments.size();
+                for (std::size_t k = 0; k < moments.size() && k < e.moments.size(); ++k) {
+                    examples << ", instant " << (moments[k] - e.moments[k]).count() << " us off";
+                }
+            }
+        }
     }
+    out.examples = examples.str();
+    return out;
 }
 
 TEST(Clock, EveryDayOf2024To2050AgreesWithTheCLibrary) {
     using namespace std::chrono;
     struct Case {
         const char* zone;
-        int skipped;   // days whose 00:01:01 the clocks skip
-        int repeated;  // days whose 00:01:01 occurs twice
+        int skipped;
+        int repeated;
     };
     const Case cases[] = {
         {"Europe/Berlin", 0, 0},     {"Australia/Sydney", 0, 0},  {"America/Havana", 27, 27},
@@ -292,47 +316,89 @@ TEST(Clock, EveryDayOf2024To2050AgreesWithTheCLibrary) {
         {"Africa/Cairo", 27, 0},     {"America/New_York", 0, 0},  {"America/Asuncion", 1, 0},
         {"Pacific/Auckland", 0, 0},  {"Asia/Tehran", 0, 0},       {"Europe/Chisinau", 0, 0},
     };
-    const sys_days first = year{2024} / January / 1;
-    const sys_days last = year{2050} / December / 31;
     for (const Case& c : cases) {
-        const TimeZone ours = zone(c.zone);
-        const std::vector<DayFacts> expected = c_library_days(c.zone, first, last);
-        int differences = 0;
-        std::ostringstream examples;
-        int skipped = 0;
-        int repeated = 0;
-        std::size_t i = 0;
-        for (auto day = first; day <= last; day += days{1}, ++i) {
-            const year_month_day ymd{day};
-            const Instant midnight{day.time_since_epoch()};
-            const long offsets[2] = {static_cast<long>(to_local(ours, midnight + hours{6}).offset.count()),
-                                     static_cast<long>(to_local(ours, midnight + hours{18}).offset.count())};
-            const LocalMoments found =
-                local_moments(ours, static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                              static_cast<unsigned>(ymd.day()), 0, 1, 1);
-            skipped += found.count == LocalMoments::Count::None;
-            repeated += found.count == LocalMoments::Count::Two;
-            const std::vector<long> moment_offsets = offsets_of(found);
-            bool instants_match = true;
-            for (const LocalMoment* m : {&found.first, &found.second}) {
-                if (m == &found.second && found.count != LocalMoments::Count::Two) break;
-                if (found.count == LocalMoments::Count::None) break;
-                instants_match &= m->instant == Instant{day.time_since_epoch() + seconds{61} - m->offset};
-            }
-            const DayFacts& e = expected[i];
-            if (offsets[0] != e.offsets[0] || offsets[1] != e.offsets[1] || moment_offsets != e.moment_offsets ||
-                !instants_match) {
-                if (++differences <= 3) {
-                    examples << "\n  " << static_cast<int>(ymd.year()) << "-" << static_cast<unsigned>(ymd.month())
-                             << "-" << static_cast<unsigned>(ymd.day()) << ": offsets " << offsets[0] << "/"
-                             << offsets[1] << " vs " << e.offsets[0] << "/" << e.offsets[1] << ", "
-                             << moment_offsets.size() << " moments vs " << e.moment_offsets.size();
-                }
-            }
+        const ScopedTz tz(c.zone);
+        const Agreement found = agreement_with_c_library(zone(c.zone), year{2024} / January / 1, year{2050} / 12 / 31);
+        EXPECT_EQ(found.differences, 0) << c.zone << found.examples;
+        EXPECT_EQ(found.skipped, c.skipped) << c.zone;
+        EXPECT_EQ(found.repeated, c.repeated) << c.zone;
+    }
+}
+
+// A TZ that names no zone of the database is read as the C library reads it: rule strings, with
+// summer time or without, leap-second zones, names spelt otherwise, and what it takes for UTC.
+TEST(Clock, MachineZoneFromAnyTzAgreesWithTheCLibrary) {
+    using namespace std::chrono;
+    struct Case {
+        const char* tz;
+        int skipped;
+        int repeated;
+        bool at_least = false;  // the zone file lists its changes only so far, and no rule after them
+    };
+    const Case cases[] = {
+        {"UTC+5", 0, 0},
+        {"<+0530>-5:30", 0, 0},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 0, 0},
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", 0, 0},
+        {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", 0, 0},      // half an hour of summer time, south
+        {"<-04>4<-03>,M9.1.6/24,M4.1.6/24", 27, 0},          // south: Sunday 00:00 -> 01:00
+        {"<-01>1<+00>,M3.5.0/0,M10.5.0/1", 27, 27},          // 00:00 -> 01:00, 01:00 -> 00:00
+        {"<+0330>-3:30<+0430>,J79/24,J263/24", 27, 0},       // 00:00 -> 01:00
+        {"EST5EDT,M3.2.0/0:01:01,M11.1.0/1:01:01", 27, 27},  // the changes at 00:01:01 itself
+        {"<+00>0<+01>,J100/0:30,J101/0:30", 0, 27},          // a summer time of one day
+        {"right/Europe/Berlin", 0, 0},
+        // Leap-second files list changes only while their leap-second table holds (2026 here).
+        {"right/America/Havana", 2, 2, true},
+        {"Europe//Berlin", 0, 0},
+        {"Not/AZone", 0, 0},  // UTC to the C library
+    };
+    for (const Case& c : cases) {
+        const ScopedTz tz(c.tz);
+        const Agreement found =
+            agreement_with_c_library(TimeZone::machine(), year{2024} / January / 1, year{2050} / 12 / 31);
+        EXPECT_EQ(found.differences, 0) << c.tz << found.examples;
+        if (c.at_least) {
+            EXPECT_GE(found.skipped, c.skipped) << c.tz;
+            EXPECT_GE(found.repeated, c.repeated) << c.tz;
+        } else {
+            EXPECT_EQ(found.skipped, c.skipped) << c.tz;
+            EXPECT_EQ(found.repeated, c.repeated) << c.tz;
         }
-        EXPECT_EQ(differences, 0) << c.zone << examples.str();
-        EXPECT_EQ(skipped, c.skipped) << c.zone;
-        EXPECT_EQ(repeated, c.repeated) << c.zone;
+    }
+}
+
+TEST(Clock, NowInAZoneOfTheCLibrary) {
+    for (const char* tz : {"UTC+5", "<+0530>-5:30", "right/UTC"}) {
+        const ScopedTz scope(tz);
+        const LocalMoment now = now_local(TimeZone::machine());
+        const std::time_t t = std::chrono::floor<std::chrono::seconds>(now.instant).time_since_epoch().count();
+        EXPECT_EQ(now.offset.count(), c_offset(t)) << tz;
+    }
+}
+
+// Where the clocks skip 00:01:01 under a rule string, the day starts at the end of the gap.
+TEST_F(MachineZone, EarliestMomentOfADayUnderTheCLibrary) {
+    struct Case {
+        const char* tz;
+        std::int32_t y;
+        std::uint32_t m, d;
+        std::optional<LocalDateTime> expected;
+    };
+    const Case cases[] = {
+        {"<-01>1<+00>,M3.5.0/0,M10.5.0/1", 2026, 3, 29, LocalDateTime{2026, 3, 29, 1, 0, 0, 0, 0}},
+        {"<-01>1<+00>,M3.5.0/0,M10.5.0/1", 2026, 10, 25, LocalDateTime{2026, 10, 25, 0, 1, 1, 0, 0}},
+        {"<-04>4<-03>,M9.1.6/24,M4.1.6/24", 2024, 9, 8, LocalDateTime{2024, 9, 8, 1, 0, 0, 0, -3 * 3600}},
+        {"EST5EDT,M3.2.0/0:01:01,M11.1.0/1:01:01", 2024, 3, 10, LocalDateTime{2024, 3, 10, 1, 1, 1, 0, -4 * 3600}},
+        // 27 leap seconds since 1972
+        {"right/America/Havana", 2024, 3, 10, LocalDateTime{2024, 3, 10, 1, 0, 0, 0, -4 * 3600 - 27}},
+        {"UTC+5", 2024, 3, 10, LocalDateTime{2024, 3, 10, 0, 1, 1, 0, -5 * 3600}},
+        {"UTC+5", 2024, 4, 31, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        tz_.set(c.tz);
+        const std::optional<LocalMoment> found = earliest_moment_from(TimeZone::machine(), c.y, c.m, c.d, 0, 1, 1);
+        ASSERT_EQ(found.has_value(), c.expected.has_value()) << c.tz << " " << c.y << "-" << c.m << "-" << c.d;
+        if (found) EXPECT_EQ(local_fields(*found), *c.expected) << c.tz << " " << c.y << "-" << c.m << "-" << c.d;
     }
 }
 

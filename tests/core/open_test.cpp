@@ -8,6 +8,7 @@
 
 #include "model/defaults.h"
 #include "sample_project.h"
+#include "scoped_tz.h"
 #include "store/save.h"
 
 namespace tessarel {
@@ -322,18 +323,7 @@ TEST(Open, DateFromYmdIsOneMinuteOneSecondPastLocalMidnight) {
 
 class OpenInMachineZone : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) saved_ = tz;
-        setenv("TZ", "Atlantic/Azores", 1);
-    }
-    void TearDown() override {
-        if (saved_) {
-            setenv("TZ", saved_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-    }
-    std::optional<std::string> saved_;
+    ScopedTz tz_{"Atlantic/Azores"};
 };
 
 TEST_F(OpenInMachineZone, UsesTheZoneOfTheTzVariable) {
