@@ -18,11 +18,23 @@ std::int32_t category_mask(char32_t c) { return c <= last_code_point ? U_GET_GC_
 
 }  // namespace
 
-bool joins_previous_character(char32_t c) {
-    if (c > last_code_point) return false;
-    const auto kind = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_GRAPHEME_CLUSTER_BREAK);
-    return kind == U_GCB_EXTEND || kind == U_GCB_ZWJ || kind == U_GCB_SPACING_MARK;
+ClusterJoin cluster_join(char32_t c) {
+    if (c > last_code_point) return ClusterJoin::none;
+    switch (u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_GRAPHEME_CLUSTER_BREAK)) {
+        case U_GCB_EXTEND:
+        case U_GCB_ZWJ:
+        case U_GCB_SPACING_MARK:
+            return ClusterJoin::previous;
+        case U_GCB_PREPEND:
+            return ClusterJoin::next;
+        default:
+            return ClusterJoin::none;
+    }
 }
+
+bool joins_previous_character(char32_t c) { return cluster_join(c) == ClusterJoin::previous; }
+
+bool joins_next_character(char32_t c) { return cluster_join(c) == ClusterJoin::next; }
 
 bool is_combining_mark(char32_t c) { return (category_mask(c) & U_GC_M_MASK) != 0; }
 

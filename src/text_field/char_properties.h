@@ -10,6 +10,14 @@ namespace tessarel {
 // may separate it from that character: a cluster, a row or a caret step.
 bool joins_previous_character(char32_t c);
 
+// Whether the character belongs to the one after it (UAX #29's Prepend, such
+// as U+0600 ARABIC NUMBER SIGN).
+bool joins_next_character(char32_t c);
+
+// Both in one look-up.
+enum class ClusterJoin { none, previous, next };
+ClusterJoin cluster_join(char32_t c);
+
 // Combining marks (General_Category Mn, Mc, Me).
 bool is_combining_mark(char32_t c);
 

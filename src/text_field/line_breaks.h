@@ -10,7 +10,10 @@
 // after hyphens and dashes, between Chinese, Japanese and Korean characters
 // (not before closing punctuation such as "。" or "」", not after opening
 // punctuation such as "「"), between Thai words by ICU's dictionary; never
-// before a joining mark nor inside a cluster.
+// inside a grapheme cluster (grapheme_clusters.h). UAX #14 itself would
+// break a few clusters apart: a space and a combining mark after it, a letter
+// and a skin tone after it, a prepended sign and what follows; those places
+// are left out.
 namespace tessarel {
 
 struct LineBreak {

@@ -3,8 +3,8 @@
 // standard's rules, named beside the cases.
 #include "segment_marks.h"
 
+#include "text_field/grapheme_clusters.h"
 #include "text_field/line_breaks.h"
-#include "text_field/utf8_units.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +50,10 @@ TEST(LineBreaks, FollowTheRulesOfEachScript) {
         // Emoji break like ideographs, never inside a ZWJ sequence (LB8a), a
         // skin-toned emoji (LB30b) or a flag (LB30a: pairs of indicators).
         {"emoji", "👩🏽‍🔬|👨‍👩‍👧|🇪🇺|🇩🇪|👍🏽|"},
+        // Where UAX #14 alone would split a cluster (a mark after a space, LB10;
+        // a skin tone after a letter or an ideograph; a prepended sign), the
+        // cluster holds.
+        {"clusters hold", "a \u0301b |x🏽|一🏽|\u0600一|a\u0600一|"},
         // A tab breaks after, not before (BA); NUL joins what precedes (CM).
         {"tab and NUL", "a\t|b\0c |d|"sv},
         // Stray bytes break like letters: never between them nor beside a letter.
@@ -66,7 +70,7 @@ TEST(LineBreaks, FollowTheRulesOfEachScript) {
         EXPECT_EQ(places(breaks), expected.marks);
         for (const LineBreak& b : breaks) {
             EXPECT_FALSE(b.hard) << b.at;
-            EXPECT_EQ(unit_start(expected.text, b.at), b.at) << "inside a unit";
+            EXPECT_TRUE(is_cluster_boundary(segmenter, expected.text, b.at)) << b.at << " inside a cluster";
         }
     }
 }
@@ -84,6 +88,8 @@ TEST(LineBreaks, OnlyLineFeedsAreHard) {
         // No break before a line break (LB6): "two \n" breaks after the '\n' only.
         {"line feeds", "one\ntwo \n\nthree", {{4, true}, {9, true}, {10, true}, {15, false}}},
         {"ends with one", "a\n", {{2, true}}},
+        // A mark right after a line break starts a cluster of its own (GB4).
+        {"mark after one", "a\n\u0301b", {{2, true}, {5, false}}},
         // "\r\n" is one line break (LB5).
         {"carriage return and line feed", "one\r\ntwo", {{5, true}, {8, false}}},
         // Mandatory breaks of other kinds are opportunities only.
