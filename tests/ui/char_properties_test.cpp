@@ -33,6 +33,17 @@ TEST(CharProperties, JoiningMarks) {
         EXPECT_EQ(joins_previous_character(c.c), c.joins) << std::hex << static_cast<std::uint32_t>(c.c);
 }
 
+TEST(CharProperties, PrependedSigns) {
+    EXPECT_TRUE(joins_next_character(0x0600));   // Arabic number sign
+    EXPECT_TRUE(joins_next_character(0x110BD));  // Kaithi number sign
+    EXPECT_FALSE(joins_next_character('a'));
+    EXPECT_FALSE(joins_next_character(0x0301));
+    EXPECT_EQ(cluster_join(0x0600), ClusterJoin::next);
+    EXPECT_EQ(cluster_join(0x0301), ClusterJoin::previous);
+    EXPECT_EQ(cluster_join(0x4E00), ClusterJoin::none);
+    EXPECT_EQ(cluster_join(stray_byte_base + 0xD8), ClusterJoin::none);
+}
+
 TEST(CharProperties, EmojiAndOthers) {
     EXPECT_TRUE(is_emoji_presentation(0x1F600));  // grinning face
     EXPECT_TRUE(is_emoji_presentation(0x231A));   // watch
