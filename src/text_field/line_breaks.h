@@ -25,7 +25,7 @@ struct LineBreak {
 // is the text's end. Only '\n' makes a hard break: the other line breaks of
 // UAX #14 (a '\r' alone, form feed, vertical tab, U+0085, U+2028, U+2029) are
 // plain opportunities here, as the notes end lines at '\n' alone; "\r\n" is
-// one line break. No place lies inside a unit. out is cleared first.
+// one line break. out is cleared first.
 void find_line_breaks(TextSegmenter& segmenter, std::string_view text, std::vector<LineBreak>& out);
 
 }  // namespace tessarel

@@ -7,9 +7,9 @@
 #include <string_view>
 
 // ICU's break iterators for line breaks, grapheme clusters and words. Opening
-// one costs microseconds and a few kilobytes, so whoever lays text out keeps a
-// segmenter and each query points the iterator it needs at its text (a cheap
-// step that also drops what the iterator cached of the text before).
+// one costs some microseconds, so whoever lays text out keeps a segmenter and
+// each query points the iterator it needs at its text (a step of a few hundred
+// nanoseconds that also drops what the iterator cached of the text before).
 namespace tessarel {
 
 struct TextSegmenter {
@@ -33,7 +33,8 @@ enum class Segments { line, cluster, word };
 
 // The iterator of that kind pointed at text, which must stay as it is while
 // the iterator is used. Throws std::runtime_error when ICU cannot open it (its
-// data missing) or the text is too long for its 32-bit offsets.
+// data missing), std::length_error for a text of 2 GiB or more (ICU's offsets
+// are 32-bit).
 UBreakIterator& point_at(TextSegmenter& segmenter, Segments kind, std::string_view text);
 
 }  // namespace tessarel

@@ -35,9 +35,8 @@ struct WordPiece {
 // an empty text has one empty piece).
 WordPiece piece_at(TextSegmenter& segmenter, std::string_view text, std::size_t at);
 
-// The same piece; but when `at` ends a word and that
-// byte's piece is none, the word (a double click right after a word selects
-// it).
+// The same piece, unless `at` ends a word and that piece is no word: then the
+// word (a double click right after a word selects it).
 WordPiece word_at(TextSegmenter& segmenter, std::string_view text, std::size_t at);
 
 // Ctrl+Left, Ctrl+Backspace: the start of the stop before `at`, or of the stop
