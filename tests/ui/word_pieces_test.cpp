@@ -1,0 +1,179 @@
+// Words by ICU's word break iterator: the pieces a text falls into, the word a
+// double click selects, and the stops of Ctrl+Left and Ctrl+Right.
+#include "segment_marks.h"
+
+#include "text_field/word_pieces.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessarel::testing {
+namespace {
+
+using namespace std::string_view_literals;
+
+struct Piece {
+    std::string_view text;
+    WordKind kind;
+};
+
+constexpr WordKind word = WordKind::word;
+constexpr WordKind blank = WordKind::blank;
+constexpr WordKind other = WordKind::other;
+
+TEST(WordPieces, FollowTheRulesAndTheDictionaries) {
+    const struct {
+        const char* name;
+        std::vector<Piece> pieces;
+    } cases[] = {
+        // WB6/7: apostrophes (straight or curly) and full stops between letters
+        // stay in the word; WB11/12: so do decimal points between digits.
+        {"English",
+         {{"Don't", word},
+          {" ", blank},
+          {"stop", word},
+          {",", other},
+          {" ", blank},
+          {"it’s", word},
+          {" ", blank},
+          {"3.14", word},
+          {"!", other},
+          {" ", blank},
+          {"U.S.A", word},
+          {".", other}}},
+        // Chinese and Thai words come from ICU's dictionaries.
+        {"Chinese", {{"我", word}, {"喜欢", word}, {"学习", word}, {"中文", word}, {"。", other}}},
+        {"Thai", {{"ฉัน", word}, {"รัก", word}, {"ภาษา", word}, {"ไทย", word}}},
+        {"Korean", {{"한국어", word}, {" ", blank}, {"문장", word}}},
+        // Marks stay in their word (WB4).
+        {"Devanagari", {{"नमस्ते", word}, {" ", blank}, {"दुनिया", word}}},
+        // Each emoji, control character and stray byte is a piece of its own;
+        // blanks run together, line breaks do not (WB3a).
+        {"the rest",
+         {{"x", word},
+          {"  ", blank},
+          {"👍🏽", other},
+          {"👍", other},
+          {"\t", blank},
+          {"\0"sv, other},
+          {"\xFF", other},
+          {"\n", blank},
+          {"\n", blank},
+          {"y", word}}},
+    };
+    TextSegmenter segmenter;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        for (const Piece& p : c.pieces) text += p.text;
+        std::size_t begin = 0;
+        for (const Piece& p : c.pieces) {
+            const std::size_t end = begin + p.text.size();
+            // Asked at the piece's first and last byte.
+            for (const std::size_t at : {begin, end - 1}) {
+                const WordPiece got = piece_at(segmenter, text, at);
+                EXPECT_EQ(got.begin, begin) << p.text << " at " << at;
+                EXPECT_EQ(got.end, end) << p.text << " at " << at;
+                EXPECT_EQ(got.kind, p.kind) << p.text << " at " << at;
+            }
+            begin = end;
+        }
+    }
+}
+
+// A dictionary word: neither the whole run nor always one character.
+TEST(WordPieces, JapaneseDictionaryWords) {
+    TextSegmenter segmenter;
+    const std::string text = "東京都に住む";  // 3 bytes a character
+    const WordPiece tokyo = piece_at(segmenter, text, 3);
+    EXPECT_EQ(tokyo.begin, 0u);
+    EXPECT_TRUE(tokyo.end == 6 || tokyo.end == 9) << tokyo.end;  // 東京, or 東京都
+    EXPECT_EQ(tokyo.kind, word);
+    const WordPiece particle = piece_at(segmenter, text, 9);
+    EXPECT_EQ(particle.begin, 9u);
+    EXPECT_EQ(particle.end, 12u);
+    const WordPiece verb = piece_at(segmenter, text, 12);
+    EXPECT_EQ(verb.begin, 12u);
+    EXPECT_EQ(verb.end, 18u);
+    EXPECT_EQ(verb.kind, word);
+}
+
+TEST(WordPieces, DoubleClickPrefersTheWordItEnds) {
+    TextSegmenter segmenter;
+    const std::string text = "foo, bar";
+    const struct {
+        std::size_t at;
+        std::size_t begin;
+        std::size_t end;
+        WordKind kind;
+    } cases[] = {
+        {0, 0, 3, word},  {1, 0, 3, word}, {3, 0, 3, word},  // right after "foo", before ","
+        {4, 4, 5, blank}, {5, 5, 8, word}, {8, 5, 8, word},  // the text's end
+        {99, 5, 8, word},
+    };
+    for (const auto& c : cases) {
+        const WordPiece got = word_at(segmenter, text, c.at);
+        EXPECT_EQ(got.begin, c.begin) << c.at;
+        EXPECT_EQ(got.end, c.end) << c.at;
+        EXPECT_EQ(got.kind, c.kind) << c.at;
+    }
+    const WordPiece empty = word_at(segmenter, "", 0);
+    EXPECT_EQ(empty.begin, 0u);
+    EXPECT_EQ(empty.end, 0u);
+}
+
+// Each case marks the stops with '|': Ctrl+Right from the start visits them
+// and then the text's end; Ctrl+Left from the end visits them backwards and
+// then the start.
+TEST(WordSteps, StopAtWordsAndRunsOfPunctuation) {
+    const struct {
+        const char* name;
+        std::string_view written;
+    } cases[] = {
+        {"English", "Don't |stop|, |it's |3.14|... |ok"},
+        {"Chinese", "我|喜欢|学习|中文|。"},
+        {"emoji run", "hi |👍🏽👍 |there"},
+        {"line breaks", "foo\n\n|bar"},
+        {"leading blanks", "  |x"},
+        {"blanks only", "   "},
+    };
+    TextSegmenter segmenter;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MarkedText expected = marked(c.written);
+        const std::string& text = expected.text;
+        std::vector<std::size_t> ahead = expected.marks;
+        if (!ahead.empty() && ahead[0] == 0) ahead.erase(ahead.begin());
+        ahead.push_back(text.size());
+        std::vector<std::size_t> forward;
+        for (std::size_t at = 0; at < text.size() && forward.size() <= text.size();)
+            forward.push_back(at = next_word_start(segmenter, text, at));
+        EXPECT_EQ(forward, ahead);
+
+        std::vector<std::size_t> back = expected.marks;
+        if (back.empty() || back[0] != 0) back.insert(back.begin(), 0);
+        std::reverse(back.begin(), back.end());
+        std::vector<std::size_t> backward;
+        for (std::size_t at = text.size(); at > 0 && backward.size() <= text.size();)
+            backward.push_back(at = previous_word_start(segmenter, text, at));
+        EXPECT_EQ(backward, back);
+    }
+}
+
+TEST(WordSteps, FromInsideAPiece) {
+    TextSegmenter segmenter;
+    const std::string text = "alpha beta...gamma";
+    EXPECT_EQ(previous_word_start(segmenter, text, 8), 6u);    // inside "beta"
+    EXPECT_EQ(next_word_start(segmenter, text, 8), 10u);       // on to "..."
+    EXPECT_EQ(previous_word_start(segmenter, text, 12), 10u);  // inside "..."
+    EXPECT_EQ(next_word_start(segmenter, text, 11), 13u);      // past the rest of "..."
+    EXPECT_EQ(next_word_start(segmenter, text, 5), 6u);        // from the blank
+    EXPECT_EQ(previous_word_start(segmenter, text, 6), 0u);    // back over the blank
+}
+
+}  // namespace
+}  // namespace tessarel::testing
