@@ -27,78 +27,13 @@ bool joins_previous(char32_t c) {
            (c >= 0xE0100 && c <= 0xE01EF);
 }
 
-bool drawn_as_is(char32_t c) { return c >= 0x20 ? c < stray_byte_base : c == '\t' || c == '\n'; }
+bool drawn_as_is(char32_t c) { return c >= 0x20 ? !is_stray_byte(c) : c == '\t' || c == '\n'; }
 
 }  // namespace
 
-TextUnit decode_unit(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const TextUnit stray{stray_byte_base + lead, 1};
-    if (lead < 0x80) return TextUnit{lead, 1};
-    std::uint32_t size = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        size = 2, code = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        size = 3, code = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        size = 4, code = lead & 0x07, least = 0x10000;
-    } else {
-        return stray;
-    }
-    if (text.size() - at < size) return stray;
-    for (std::uint32_t k = 1; k < size; ++k) {
-        const unsigned char b = byte(at + k);
-        if ((b & 0xC0) != 0x80) return stray;
-        code = (code << 6) | (b & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return stray;
-    return TextUnit{code, size};
-}
-
-void append_unit(std::string& out, char32_t c) {
-    if (c >= stray_byte_base) {
-        out.push_back(static_cast<char>(c - stray_byte_base));
-    } else if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-std::u32string decode_units(std::string_view text) {
-    std::u32string units;
-    units.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const TextUnit u = decode_unit(text, i);
-        units.push_back(u.code);
-        i += u.size;
-    }
-    return units;
-}
-
-std::string encode_units(std::u32string_view units) {
-    std::string text;
-    text.reserve(units.size());
-    for (const char32_t c : units) append_unit(text, c);
-    return text;
-}
-
 float unit_advance(const ImFont& font, float size, char32_t code) {
     if (code == '\n' || code == '\r') return 0.0f;
-    const ImWchar c = drawn_as_is(code) ? static_cast<ImWchar>(code) : static_cast<ImWchar>(0xFFFD);
+    const ImWchar c = drawn_as_is(code) ? static_cast<ImWchar>(code) : static_cast<ImWchar>(replacement_character);
     return const_cast<ImFont&>(font).GetCharAdvance(c) * (size / font.FontSize);
 }
 
@@ -210,7 +145,7 @@ void draw_rows(ImDrawList& list, const ImFont& font, float size, ImVec2 origin, 
         float x = at.x;
         for (std::size_t i = row.begin; i < end;) {
             const TextUnit u = decode_unit(text, i);
-            const char32_t shown = drawn_as_is(u.code) ? u.code : char32_t{0xFFFD};
+            const char32_t shown = drawn_as_is(u.code) ? u.code : replacement_character;
             if (shown != '\t' && shown != '\r')
                 f.RenderChar(&list, size, ImVec2(x, at.y), colour, static_cast<ImWchar>(shown));
             x += unit_advance(font, size, u.code);
