@@ -23,8 +23,8 @@ bool breaks_anywhere(char32_t c) {
 bool joins_previous(char32_t c) {
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
            (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) ||
-           c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) ||
-           (c >= 0xE0100 && c <= 0xE01EF);
+           c == 0x3099 || c == 0x309A || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+           (c >= 0xE0020 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
 }
 
 bool drawn_as_is(char32_t c) { return c >= 0x20 ? !is_stray_byte(c) : c == '\t' || c == '\n'; }
@@ -57,24 +57,36 @@ std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float
         at = where, at_units = row.units, at_width = width, at_ink = row.width, at_plain = row.plain;
     };
     std::size_t unit = 0;
-    char32_t previous = 0;
-    for (std::size_t i = 0; i < text.size(); ++unit) {
+    for (std::size_t i = 0; i < text.size();) {
         const TextUnit u = decode_unit(text, i);
-        const std::size_t next = i + u.size;
+        std::size_t next = i + u.size;
         if (u.code == '\n') {
             row.end = next, row.units += 1, row.hard = true;
             rows.push_back(row);
             start_row(next, unit + 1);
+            unit += 1;
         } else if (is_blank(u.code)) {
             width += unit_advance(font, size, u.code);
             row.units += 1;
             mark_break(next);
+            unit += 1;
         } else {
-            const float advance = unit_advance(font, size, u.code);
+            // The character with the marks that join it, as one piece: a row
+            // ends before it or after it, never inside it.
+            float advance = unit_advance(font, size, u.code);
+            std::size_t count = 1;
+            bool plain = drawn_as_is(u.code);
+            for (char32_t last = u.code; next < text.size(); ++count) {
+                const TextUnit mark = decode_unit(text, next);
+                if (mark.code == '\n' || is_blank(mark.code) || !(joins_previous(mark.code) || last == 0x200D)) break;
+                advance += unit_advance(font, size, mark.code);
+                plain = plain && drawn_as_is(mark.code);
+                last = mark.code;
+                next += mark.size;
+            }
             const bool anywhere = breaks_anywhere(u.code);
-            const bool joined = joins_previous(u.code) || previous == 0x200D;
-            if (anywhere && row.units > 0 && !joined) mark_break(i);
-            if (wraps && row.units > 0 && width + advance > wrap_width && !joined) {
+            if (anywhere && row.units > 0) mark_break(i);
+            if (wraps && row.units > 0 && width + advance > wrap_width) {
                 TextRow done = row;
                 float carried = 0.0f;
                 bool carried_plain = true;
@@ -90,7 +102,7 @@ std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float
                 start_row(done.end, done.first_unit + done.units);
                 row.units = carried_units, row.width = carried, row.plain = carried_plain;
                 width = carried;
-                // What was carried may itself leave no room for this character.
+                // What was carried may itself leave no room for this piece.
                 if (row.units > 0 && width + advance > wrap_width) {
                     row.end = i;
                     rows.push_back(row);
@@ -99,11 +111,11 @@ std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float
             }
             width += advance;
             row.width = width;
-            row.units += 1;
-            row.plain = row.plain && drawn_as_is(u.code);
+            row.units += count;
+            row.plain = row.plain && plain;
             if (anywhere) mark_break(next);
+            unit += count;
         }
-        previous = u.code;
         i = next;
     }
     row.end = text.size();

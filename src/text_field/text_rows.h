@@ -31,9 +31,10 @@ float unit_advance(const ImFont& font, float size, char32_t code);
 
 // The rows of text at wrap_width: a line break ends a row; rows break after
 // blanks, and on either side of a Chinese, Japanese or Korean character; a word
-// longer than the row breaks where the row ends (not before a joining mark).
-// Always at least one row; a width that is not positive breaks only at line
-// breaks.
+// longer than the row breaks where the row ends. A character and the marks
+// joining it (combining marks, skin tones, what a zero-width joiner joins) are
+// one piece that no row splits. Always at least one row; a width that is not
+// positive breaks only at line breaks.
 std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float size, float wrap_width);
 
 // The widest row.
