@@ -47,12 +47,14 @@ protected:
 
     GrownFonts() {
         FT_Init_FreeType(&library);
+        config = FcInitLoadConfigAndFonts();
         EXPECT_TRUE(build_font_atlas(atlas, fonts, zoom));
         text = open_face("DejaVu Sans", 0);
     }
     ~GrownFonts() override {
         for (FT_Face f : opened) FT_Done_Face(f);
         FT_Done_FreeType(library);
+        FcConfigDestroy(config);
     }
 
     Face open_face(const char* family, char32_t holding) {
@@ -63,10 +65,10 @@ protected:
             FcCharSetAddChar(chars, holding);
             FcPatternAddCharSet(pattern, FC_CHARSET, chars);
         }
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPattern* match = FcFontMatch(config, pattern, &result);
         Face found;
         FcChar8* file = nullptr;
         int index = 0;
@@ -94,6 +96,7 @@ protected:
     }
 
     FT_Library library = nullptr;
+    FcConfig* config = nullptr;
     std::vector<FT_Face> opened;
     Face text;
     FontSet fonts;
