@@ -1,5 +1,7 @@
 #include "glyph_atlas/glyph_coverage.h"
 
+#include "text_field/text_units.h"
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -7,14 +9,20 @@
 
 namespace tessarel {
 
+namespace {
+
+// What a unit shows as: a stray byte as the replacement character.
+char32_t shown_code(char32_t unit) { return is_stray_byte(unit) ? replacement_character : unit; }
+
+}  // namespace
+
 std::vector<char32_t> code_points(std::string_view utf8) {
     std::vector<char32_t> out;
-    const char* p = utf8.data();
-    const char* end = p + utf8.size();
-    while (p < end) {
-        unsigned int c = 0;
-        p += ImTextCharFromUtf8(&c, p, end);
-        out.push_back(c);
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const TextUnit unit = decode_unit(utf8, i);
+        out.push_back(shown_code(unit.code));
+        i += unit.size;
     }
     return out;
 }
@@ -62,12 +70,11 @@ void request_glyphs(std::string_view utf8, ImFont* font) {
     if (!font) font = ImGui::GetFont();
     if (!font || !font->ContainerAtlas || !font->ContainerAtlas->UserData) return;
     auto& requests = *static_cast<GlyphRequests*>(font->ContainerAtlas->UserData);
-    const char* end = utf8.data() + utf8.size();
     while (i < utf8.size()) {
-        unsigned int c = 0;
-        i += static_cast<std::size_t>(ImTextCharFromUtf8(&c, utf8.data() + i, end));
+        const TextUnit unit = decode_unit(utf8, i);
+        const char32_t c = shown_code(unit.code);
         if (!font->FindGlyphNoFallback(static_cast<ImWchar>(c))) note_missing(requests, *font, c);
-        i = skip_ascii(utf8, i);
+        i = skip_ascii(utf8, i + unit.size);
     }
 }
 

@@ -20,7 +20,9 @@ struct GlyphRequests {
     std::vector<std::pair<int, char32_t>> missing;
 };
 
-// The code points of UTF-8 text, as the toolkit decodes them.
+// The code points of UTF-8 text as the rows decode and draw it
+// (text_field/text_units.h): one per unit, a stray byte as the replacement
+// character, and the character after it a code point of its own.
 std::vector<char32_t> code_points(std::string_view utf8);
 
 // Call with any text (UTF-8) just before drawing it, with the font it is

@@ -1,8 +1,7 @@
 #include "text_field/grapheme_clusters.h"
 
 #include "text_field/char_properties.h"
-#include "text_field/utf8_units.h"
-#include "text_field/text_rows.h"
+#include "text_field/text_units.h"
 
 #include <algorithm>
 

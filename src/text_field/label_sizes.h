@@ -43,7 +43,7 @@ struct LabelSizes {
 void start_label_frame(LabelSizes& sizes);
 
 // A plain label of text wrapping at the column's right edge (the rows of the
-// note fields, ui/text_rows.h), drawing only its rows that show; its rows are
+// note fields, text_field/text_units.h), drawing only its rows that show; its rows are
 // remembered in sizes.
 void wrapped_label(const std::string& text, LabelSizes& sizes);
 

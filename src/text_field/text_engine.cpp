@@ -1,6 +1,7 @@
 #include "text_field/text_engine.h"
 
 #include "glyph_atlas/glyph_coverage.h"
+#include "text_field/text_units.h"
 
 #include <imgui_internal.h>
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 // A text being edited, over the toolkit's own editing engine: the text as
-// units (ui/text_rows.h), its wrapped rows, the caret, the selection and the
+// units (text_field/text_units.h), its wrapped rows, the caret, the selection and the
 // undo history. Positions count units.
 namespace tessarel {
 

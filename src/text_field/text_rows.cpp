@@ -23,82 +23,17 @@ bool breaks_anywhere(char32_t c) {
 bool joins_previous(char32_t c) {
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
            (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) ||
-           c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) ||
-           (c >= 0xE0100 && c <= 0xE01EF);
+           c == 0x3099 || c == 0x309A || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+           (c >= 0xE0020 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
 }
 
-bool drawn_as_is(char32_t c) { return c >= 0x20 ? c < stray_byte_base : c == '\t' || c == '\n'; }
+bool drawn_as_is(char32_t c) { return c >= 0x20 ? !is_stray_byte(c) : c == '\t' || c == '\n'; }
 
 }  // namespace
 
-TextUnit decode_unit(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const TextUnit stray{stray_byte_base + lead, 1};
-    if (lead < 0x80) return TextUnit{lead, 1};
-    std::uint32_t size = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        size = 2, code = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        size = 3, code = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        size = 4, code = lead & 0x07, least = 0x10000;
-    } else {
-        return stray;
-    }
-    if (text.size() - at < size) return stray;
-    for (std::uint32_t k = 1; k < size; ++k) {
-        const unsigned char b = byte(at + k);
-        if ((b & 0xC0) != 0x80) return stray;
-        code = (code << 6) | (b & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return stray;
-    return TextUnit{code, size};
-}
-
-void append_unit(std::string& out, char32_t c) {
-    if (c >= stray_byte_base) {
-        out.push_back(static_cast<char>(c - stray_byte_base));
-    } else if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-std::u32string decode_units(std::string_view text) {
-    std::u32string units;
-    units.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const TextUnit u = decode_unit(text, i);
-        units.push_back(u.code);
-        i += u.size;
-    }
-    return units;
-}
-
-std::string encode_units(std::u32string_view units) {
-    std::string text;
-    text.reserve(units.size());
-    for (const char32_t c : units) append_unit(text, c);
-    return text;
-}
-
 float unit_advance(const ImFont& font, float size, char32_t code) {
     if (code == '\n' || code == '\r') return 0.0f;
-    const ImWchar c = drawn_as_is(code) ? static_cast<ImWchar>(code) : static_cast<ImWchar>(0xFFFD);
+    const ImWchar c = drawn_as_is(code) ? static_cast<ImWchar>(code) : static_cast<ImWchar>(replacement_character);
     return const_cast<ImFont&>(font).GetCharAdvance(c) * (size / font.FontSize);
 }
 
@@ -122,24 +57,36 @@ std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float
         at = where, at_units = row.units, at_width = width, at_ink = row.width, at_plain = row.plain;
     };
     std::size_t unit = 0;
-    char32_t previous = 0;
-    for (std::size_t i = 0; i < text.size(); ++unit) {
+    for (std::size_t i = 0; i < text.size();) {
         const TextUnit u = decode_unit(text, i);
-        const std::size_t next = i + u.size;
+        std::size_t next = i + u.size;
         if (u.code == '\n') {
             row.end = next, row.units += 1, row.hard = true;
             rows.push_back(row);
             start_row(next, unit + 1);
+            unit += 1;
         } else if (is_blank(u.code)) {
             width += unit_advance(font, size, u.code);
             row.units += 1;
             mark_break(next);
+            unit += 1;
         } else {
-            const float advance = unit_advance(font, size, u.code);
+            // The character with the marks that join it, as one piece: a row
+            // ends before it or after it, never inside it.
+            float advance = unit_advance(font, size, u.code);
+            std::size_t count = 1;
+            bool plain = drawn_as_is(u.code);
+            for (char32_t last = u.code; next < text.size(); ++count) {
+                const TextUnit mark = decode_unit(text, next);
+                if (mark.code == '\n' || is_blank(mark.code) || !(joins_previous(mark.code) || last == 0x200D)) break;
+                advance += unit_advance(font, size, mark.code);
+                plain = plain && drawn_as_is(mark.code);
+                last = mark.code;
+                next += mark.size;
+            }
             const bool anywhere = breaks_anywhere(u.code);
-            const bool joined = joins_previous(u.code) || previous == 0x200D;
-            if (anywhere && row.units > 0 && !joined) mark_break(i);
-            if (wraps && row.units > 0 && width + advance > wrap_width && !joined) {
+            if (anywhere && row.units > 0) mark_break(i);
+            if (wraps && row.units > 0 && width + advance > wrap_width) {
                 TextRow done = row;
                 float carried = 0.0f;
                 bool carried_plain = true;
@@ -155,7 +102,7 @@ std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float
                 start_row(done.end, done.first_unit + done.units);
                 row.units = carried_units, row.width = carried, row.plain = carried_plain;
                 width = carried;
-                // What was carried may itself leave no room for this character.
+                // What was carried may itself leave no room for this piece.
                 if (row.units > 0 && width + advance > wrap_width) {
                     row.end = i;
                     rows.push_back(row);
@@ -164,11 +111,11 @@ std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float
             }
             width += advance;
             row.width = width;
-            row.units += 1;
-            row.plain = row.plain && drawn_as_is(u.code);
+            row.units += count;
+            row.plain = row.plain && plain;
             if (anywhere) mark_break(next);
+            unit += count;
         }
-        previous = u.code;
         i = next;
     }
     row.end = text.size();
@@ -210,7 +157,7 @@ void draw_rows(ImDrawList& list, const ImFont& font, float size, ImVec2 origin, 
         float x = at.x;
         for (std::size_t i = row.begin; i < end;) {
             const TextUnit u = decode_unit(text, i);
-            const char32_t shown = drawn_as_is(u.code) ? u.code : char32_t{0xFFFD};
+            const char32_t shown = drawn_as_is(u.code) ? u.code : replacement_character;
             if (shown != '\t' && shown != '\r')
                 f.RenderChar(&list, size, ImVec2(x, at.y), colour, static_cast<ImWchar>(shown));
             x += unit_advance(font, size, u.code);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "text_field/text_units.h"
+
 #include <imgui.h>
 
 #include <cstddef>
-#include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,20 +12,6 @@
 // the ones that show. The note fields and the preview's labels share them, so
 // a note breaks in the editor where it breaks in the preview.
 namespace tessarel {
-
-// One decoded piece of UTF-8: a code point, or a single byte that is part of
-// no valid sequence. Such a byte decodes above Unicode, so encoding the pieces
-// again gives back every byte as it was (NUL included).
-struct TextUnit {
-    char32_t code = 0;
-    std::uint32_t size = 1;  // bytes
-};
-inline constexpr char32_t stray_byte_base = 0x110000;
-
-TextUnit decode_unit(std::string_view text, std::size_t at);
-void append_unit(std::string& out, char32_t code);
-std::u32string decode_units(std::string_view text);
-std::string encode_units(std::u32string_view units);
 
 // A row of text: bytes [begin, end) (a hard row's end is after its line
 // break), the same range counted in units, and the width of what shows (no
@@ -45,9 +31,10 @@ float unit_advance(const ImFont& font, float size, char32_t code);
 
 // The rows of text at wrap_width: a line break ends a row; rows break after
 // blanks, and on either side of a Chinese, Japanese or Korean character; a word
-// longer than the row breaks where the row ends (not before a joining mark).
-// Always at least one row; a width that is not positive breaks only at line
-// breaks.
+// longer than the row breaks where the row ends. A character and the marks
+// joining it (combining marks, skin tones, what a zero-width joiner joins) are
+// one piece that no row splits. Always at least one row; a width that is not
+// positive breaks only at line breaks.
 std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float size, float wrap_width);
 
 // The widest row.

@@ -1,7 +1,6 @@
 #include "text_field/word_pieces.h"
 
-#include "text_field/utf8_units.h"
-#include "text_field/text_rows.h"
+#include "text_field/text_units.h"
 
 #include <unicode/uchar.h>
 

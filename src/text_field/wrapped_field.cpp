@@ -301,7 +301,9 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
         }
         if (!io.MouseDown[0]) store.dragging = false;
 
-        const float page_rows = std::max(1.0f, window->InnerRect.GetHeight() / std::max(size, 1.0f) - 1.0f);
+        // A page is what shows of the window, less a row: a column as tall as
+        // its content shows only what the area scrolling it shows.
+        const float page_rows = std::max(1.0f, window->InnerClipRect.GetHeight() / std::max(size, 1.0f) - 1.0f);
         if (!leave && handle_keys(store, id, page_rows, leave)) follow = true, store.blink = -0.3f;
         if (refresh(edit)) {
             text.assign(edit.text);

@@ -170,6 +170,27 @@ void Driver::type(std::string_view text) {
     run_frame();
 }
 
+void Driver::type(std::string_view text, ImGuiKeyChord mods) {
+    ImGuiIO& io = ctx_->IO;
+    const ImGuiKey mod_keys[] = {ImGuiMod_Ctrl, ImGuiMod_Shift, ImGuiMod_Alt, ImGuiMod_Super};
+    // A frame each, as a person holds the modifiers before the key: the
+    // toolkit keeps text that follows a key change for the next frame.
+    for (ImGuiKey mod : mod_keys)
+        if (mods & mod) io.AddKeyEvent(mod, true);
+    run_frame();
+    io.AddInputCharactersUTF8(std::string(text).c_str());
+    run_frame();
+    for (ImGuiKey mod : mod_keys)
+        if (mods & mod) io.AddKeyEvent(mod, false);
+    run_frame();
+}
+
+void Driver::wheel(ImVec2 pos, float lines) {
+    ctx_->IO.AddMousePosEvent(pos.x, pos.y);
+    ctx_->IO.AddMouseWheelEvent(0.0f, lines);
+    run_frame();
+}
+
 void Driver::press_key(ImGuiKey key, ImGuiKeyChord mods) {
     ImGuiIO& io = ctx_->IO;
     const ImGuiKey mod_keys[] = {ImGuiMod_Ctrl, ImGuiMod_Shift, ImGuiMod_Alt, ImGuiMod_Super};
@@ -188,6 +209,21 @@ std::string Driver::drawn_text(std::string_view window) const {
     for (const CapturedText& captured : log_.texts)
         if (starts_with(captured.window, window)) text += captured.text;
     return text;
+}
+
+std::vector<ImVec2> Driver::glyph_quads(const ImFontGlyph& glyph, std::string_view window) const {
+    // A glyph's quad starts with its top left corner and the glyph's first
+    // texture corner, the top right corner following.
+    std::vector<ImVec2> corners;
+    for (const ImGuiWindow* w : ctx_->Windows) {
+        if (!w->Active || !starts_with(w->RootWindow->Name, window)) continue;
+        const ImVector<ImDrawVert>& v = w->DrawList->VtxBuffer;
+        for (int i = 0; i + 3 < v.Size; ++i)
+            if (v[i].uv.x == glyph.U0 && v[i].uv.y == glyph.V0 && v[i + 1].uv.x == glyph.U1 &&
+                v[i + 1].uv.y == glyph.V0 && v[i + 2].uv.y == glyph.V1)
+                corners.push_back(v[i].pos);
+    }
+    return corners;
 }
 
 bool Driver::popup_open(std::string_view name_prefix) const {

@@ -83,12 +83,24 @@ public:
     void hover(ImVec2 pos, float seconds = 1.0f);
     // Characters typed into the focused field: one frame.
     void type(std::string_view text);
+    // Characters typed with modifiers held (AltGr is Ctrl and Alt): the
+    // modifiers go down, the characters arrive, the modifiers are released;
+    // three frames.
+    void type(std::string_view text, ImGuiKeyChord mods);
+    // The mouse wheel turned by lines (positive: away from the user, up)
+    // with the mouse at pos: one frame.
+    void wheel(ImVec2 pos, float lines);
     // A key pressed and released, with modifiers (ImGuiMod_Ctrl, …): two frames.
     void press_key(ImGuiKey key, ImGuiKeyChord mods = 0);
 
     // Text drawn in the last frame into top-level windows whose name starts
     // with window (all windows when empty), in drawing order.
     std::string drawn_text(std::string_view window = {}) const;
+
+    // Where a glyph was drawn in the last frame, in top-level windows whose
+    // name starts with window and their child windows: the top left corner
+    // of each of its quads, read from the draw lists' vertices.
+    std::vector<ImVec2> glyph_quads(const ImFontGlyph& glyph, std::string_view window = {}) const;
 
     // Whether a popup (menu) with a name starting with prefix is open.
     bool popup_open(std::string_view name_prefix = {}) const;

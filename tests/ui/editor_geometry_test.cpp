@@ -3,6 +3,8 @@
 #include "sections/idea.h"
 #include "sections/section_ui.h"
 #include "glyph_atlas/fonts.h"
+#include "glyph_atlas/glyph_coverage.h"
+#include "text_field/text_units.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
 
@@ -164,8 +166,7 @@ TEST_F(EditorGeometryTest, GlyphButtonsGreyUpFramedDeleteAndInfoFrameless) {
             EXPECT_EQ(vertices(*b, frame_colour, b->rect) > 0, c.framed);
             // A colour glyph ("🗑") keeps its own colours, so its grey cannot be
             // read from the vertices; the others take the grey.
-            unsigned int code = 0;
-            ImTextCharFromUtf8(&code, c.glyph, nullptr);
+            const char32_t code = decode_unit(c.glyph, 0).code;
             const ImFontGlyph* g = font(FontRole::Body)->FindGlyphNoFallback(static_cast<ImWchar>(code));
             ASSERT_NE(g, nullptr);
             if (!g->Colored) EXPECT_GE(vertices(*b, grey, b->rect), 4);
@@ -181,9 +182,7 @@ TEST_F(EditorGeometryTest, CitedPapersLabelLevelWithItsPlus) {
     const ImFont* body = font(FontRole::Body);
     const std::string text = "Add references to the cited papers:";
     float top_offset = 1e9f;
-    for (const char* at = text.c_str(); *at;) {
-        unsigned int code = 0;
-        at += ImTextCharFromUtf8(&code, at, nullptr);
+    for (const char32_t code : code_points(text)) {
         const ImFontGlyph* g = body->FindGlyphNoFallback(static_cast<ImWchar>(code));
         if (g && g->Visible) top_offset = std::min(top_offset, g->Y0);
     }

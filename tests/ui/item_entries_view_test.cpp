@@ -117,6 +117,43 @@ TEST(ItemEntriesOutOfView, KeepTheExactScrollHeight) {
     EXPECT_FLOAT_EQ(short_run.content_height(editor_column), lower);
 }
 
+// A file of the same shape opened in place of the project: as many entries,
+// notes and lines of notes, but other texts. Entries out of view are
+// measured anew, since their notes' texts decide their heights.
+TEST(ItemEntriesOutOfView, KeepTheExactScrollHeightWhenOnlyTheTextsChange) {
+    EntriesRun short_run(768.0f);
+    EntriesRun tall_run(150000.0f);
+    for (EntriesRun* run : {&short_run, &tall_run}) {
+        run->editor().project = entries_project();
+        run->editor().show_preview = true;
+        run->settle();
+    }
+    const float tall = tall_run.content_height(editor_column);
+    const float tall_preview = tall_run.content_height(preview_column);
+    EXPECT_FLOAT_EQ(short_run.content_height(editor_column), tall);
+
+    // The same counts everywhere; each note's one line grows into a paragraph.
+    Project other = entries_project();
+    const auto lengthen = [](Notes& notes) {
+        for (Note& n : notes)
+            for (int k = 0; k < 30; ++k) n.note.insert(0, "words that wrap into rows of their own ");
+    };
+    for (Participant& m : other.team.participants) {
+        lengthen(m.contribution);
+        lengthen(m.cv);
+    }
+    for (Programme& g : other.funding.programmes) lengthen(g.annotation);
+    for (Reference& r : other.idea.key_references.references) lengthen(r.source_details);
+    for (Reference& r : other.literature.references) lengthen(r.source_details);
+    for (EntriesRun* run : {&short_run, &tall_run}) run->editor().project = other;
+    const float grown = tall_run.content_height(editor_column);
+    EXPECT_GT(grown, tall);
+    EXPECT_FLOAT_EQ(short_run.content_height(editor_column), grown);
+    const float grown_preview = tall_run.content_height(preview_column);
+    EXPECT_GT(grown_preview, tall_preview);
+    EXPECT_FLOAT_EQ(short_run.content_height(preview_column), grown_preview);
+}
+
 // An entry out of view measured while its characters were still drawn with
 // the fallback glyph is measured again once their glyphs arrive.
 TEST(ItemEntriesOutOfView, KeepTheExactScrollHeightWhenGlyphsArriveLater) {

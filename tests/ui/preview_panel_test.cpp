@@ -158,6 +158,46 @@ TEST_F(PreviewPanelTest, NarrowWindowLeavesTheEditorItsMinimumWidthOnEitherSide)
     }
 }
 
+// A window narrower than the editor's minimum and the panel's together: the
+// editor keeps its minimum and the panel gets what is left, nothing at all
+// once the window is no wider than the editor's minimum, and then the
+// editor has the whole window.
+TEST_F(PreviewPanelTest, AWindowNarrowerThanBothMinimumsLeavesTheEditorItsMinimum) {
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "right" : "left");
+        const char* name = right ? preview_right_name : preview_left_name;
+        editor().preview_right = right;
+        editor().show_preview = true;
+        const struct {
+            float window;
+            float editor;
+        } cases[] = {
+            {pt(200.0f) + pt(96.0f) - 10.0f, pt(200.0f)},
+            {pt(200.0f) + 2.0f, pt(200.0f)},
+            {pt(200.0f), pt(200.0f)},
+            {pt(150.0f), pt(150.0f)},  // above the toolkit's least window size
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.window);
+            driver.set_display_size(ImVec2(c.window, 400.0f));
+            settle();
+            const float left_edge = right ? 0.0f : c.window - c.editor;
+            EXPECT_NEAR(central()->Pos.x, left_edge, 1.0f);
+            EXPECT_NEAR(central()->Size.x, c.editor, 1.0f);
+            ImGuiWindow* p = panel(name);
+            if (c.window - c.editor >= 1.0f) {
+                ASSERT_NE(p, nullptr);
+                EXPECT_NEAR(p->Size.x, c.window - c.editor, 1.0f);
+                EXPECT_NEAR(p->Pos.x, right ? c.editor : 0.0f, 1.0f);
+            } else {
+                EXPECT_EQ(p, nullptr);
+            }
+        }
+        driver.set_display_size(ImVec2(1280.0f, 768.0f));
+        settle();
+    }
+}
+
 // The grip sits on the line between the panel and the central panel: a
 // press a few pixels to either side of it resizes the panel.
 TEST_F(PreviewPanelTest, TheResizeGripIsCentredOnTheLineBetweenThePanels) {

@@ -1,0 +1,106 @@
+#include "text_field/text_units.h"
+
+namespace tessarel {
+
+TextUnit decode_unit(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const TextUnit stray{stray_byte_base + lead, 1};
+    if (lead < 0x80) return TextUnit{lead, 1};
+    std::uint32_t size = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        size = 2, code = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        size = 3, code = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        size = 4, code = lead & 0x07, least = 0x10000;
+    } else {
+        return stray;
+    }
+    if (text.size() - at < size) return stray;
+    for (std::uint32_t k = 1; k < size; ++k) {
+        const unsigned char b = byte(at + k);
+        if ((b & 0xC0) != 0x80) return stray;
+        code = (code << 6) | (b & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return stray;
+    return TextUnit{code, size};
+}
+
+void append_unit(std::string& out, char32_t c) {
+    if (is_stray_byte(c)) {
+        out.push_back(static_cast<char>(c - stray_byte_base));
+    } else if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::u32string decode_units(std::string_view text) {
+    std::u32string units;
+    units.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const TextUnit u = decode_unit(text, i);
+        units.push_back(u.code);
+        i += u.size;
+    }
+    return units;
+}
+
+std::string encode_units(std::u32string_view units) {
+    std::string text;
+    text.reserve(units.size());
+    for (const char32_t c : units) append_unit(text, c);
+    return text;
+}
+
+namespace {
+
+constexpr std::size_t longest_sequence = 4;
+
+bool valid_at(std::string_view text, std::size_t at, TextUnit& unit) {
+    unit = decode_unit(text, at);
+    return unit.code < stray_byte_base;
+}
+
+}  // namespace
+
+std::size_t unit_start(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return text.size();
+    TextUnit unit;
+    for (std::size_t back = 1; back < longest_sequence && back <= at; ++back) {
+        const std::size_t from = at - back;
+        if (valid_at(text, from, unit) && from + unit.size > at) return from;
+    }
+    return at;
+}
+
+std::size_t previous_unit_start(std::string_view text, std::size_t at) {
+    if (at == 0) return 0;
+    if (at > text.size()) at = text.size();
+    TextUnit unit;
+    for (std::size_t back = 2; back <= longest_sequence && back <= at; ++back) {
+        const std::size_t from = at - back;
+        if (valid_at(text, from, unit) && unit.size == back) return from;
+    }
+    return at - 1;
+}
+
+bool is_stray_byte(std::string_view text, std::size_t at) {
+    return at < text.size() && decode_unit(text, at).code >= stray_byte_base;
+}
+
+}  // namespace tessarel
