@@ -1,7 +1,8 @@
 // One full editor frame, headless with the program's font atlas: view level 4, every block open, the
 // preview panel fully open at its default width, a 1280 × 768 window, and a generated project whose
 // notes are spread over every list of every section; the same with every note a paragraph; one long
-// paragraph at the top and at the end of both columns; and the frame of one keystroke in a paragraph.
+// paragraph at the top and at the end of both columns; the frame of one keystroke in a paragraph; and
+// the frame of one undo of a large paste.
 
 #include <benchmark/benchmark.h>
 
@@ -258,6 +259,48 @@ void BM_keystroke_in_paragraph(benchmark::State& state) {
     if (typed != static_cast<std::size_t>(state.iterations())) state.SkipWithError("keystrokes were lost");
 }
 BENCHMARK(BM_keystroke_in_paragraph)->Unit(benchmark::kMillisecond);
+
+// A 1 MB paste at the end of a 100 KB paragraph being edited, laid out, then taken back by one
+// Ctrl+Z: the frame that takes the undo (0), or the frame after it (1).
+void BM_undo_of_large_paste(benchmark::State& state) {
+    OpenShell shell(one_paragraph(100 * 1024));
+    tessarel::testing::Driver& driver = shell.driver;
+    const ItemRecord* field = driver.find("##note", central_panel_name);
+    if (!field) {
+        state.SkipWithError("no note field");
+        return;
+    }
+    driver.click_at(ImVec2(field->rect.Min.x + 20.0f, field->rect.Min.y + 8.0f));
+    driver.press_key(ImGuiKey_End, ImGuiMod_Ctrl);
+    shell.detach_log();
+    const std::string& note = shell.app->editor.project.idea.introduction[0].note;
+    const std::size_t before = note.size();
+    driver.clipboard.clear();
+    for (std::size_t w = 0; driver.clipboard.size() < (std::size_t{1} << 20); ++w)
+        driver.clipboard += w % 7 == 6 ? "Forschung " : "pasted ";
+    ImGuiIO& io = driver.io();
+    for (auto _ : state) {
+        state.PauseTiming();
+        driver.press_key(ImGuiKey_V, ImGuiMod_Ctrl);
+        driver.run_frame();
+        if (note.size() != before + driver.clipboard.size()) state.SkipWithError("the paste was not taken");
+        io.AddKeyEvent(ImGuiMod_Ctrl, true);
+        io.AddKeyEvent(ImGuiKey_Z, true);
+        if (state.range(0) == 0) state.ResumeTiming();
+        driver.run_frame();
+        if (state.range(0) == 1) {
+            state.ResumeTiming();
+            driver.run_frame();
+        }
+        state.PauseTiming();
+        io.AddKeyEvent(ImGuiKey_Z, false);
+        io.AddKeyEvent(ImGuiMod_Ctrl, false);
+        driver.run_frame();
+        if (note.size() != before) state.SkipWithError("the undo did not take the paste back");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_undo_of_large_paste)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "app/active_edit.h"
 
+#include "text_field/field_store.h"
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -12,6 +14,8 @@ void end_active_edit() {
     // The toolkit keeps a text field's text when it is deactivated and writes
     // it into whatever string that field shows next: the replaced one.
     g->InputTextDeactivatedState.ID = 0;
+    // Histories end in texts of the old project: none may touch the new one.
+    forget_field_histories();
 }
 
 }  // namespace tessarel

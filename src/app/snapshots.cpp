@@ -1,10 +1,12 @@
 #include "app/snapshots.h"
 
 #include "app/active_edit.h"
+#include "text_field/field_store.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cstdio>
 #include <optional>
@@ -39,8 +41,12 @@ void show_snapshot_list(EditorApp& app) {
     for (std::size_t index = app.snapshots.size(); index-- > 0;)
         if (show_snapshot_row(app, index)) delete_request = index;
     ImGui::PopStyleVar();
-    if (delete_request && *delete_request < app.snapshots.size())
+    if (delete_request && *delete_request < app.snapshots.size()) {
+        // The names after it move up a row: their fields' histories no longer fit them.
+        for (std::size_t i = *delete_request; i < app.snapshots.size(); ++i)
+            forget_field_histories_within(ImGui::GetCurrentWindow()->GetID(static_cast<int>(i)));
         app.snapshots.erase(app.snapshots.begin() + static_cast<std::ptrdiff_t>(*delete_request));
+    }
 }
 
 bool show_snapshot_row(EditorApp& app, std::size_t index) {
@@ -55,11 +61,15 @@ bool show_snapshot_row(EditorApp& app, std::size_t index) {
     ImGui::SetNextItemWidth(pt(120.0f));
     text_field("name", app.snapshots[index].record, nullptr);
     ImGui::SameLine();
-    if (ImGui::Button("⬆") && index + 1 < app.snapshots.size())
-        std::swap(app.snapshots[index], app.snapshots[index + 1]);
+    const bool moved = ImGui::Button("⬆") && index + 1 < app.snapshots.size();
+    if (moved) std::swap(app.snapshots[index], app.snapshots[index + 1]);
     ImGui::SameLine();
     if (ImGui::Button("🗑")) delete_requested = true;
     ImGui::PopID();
+    // Names that change rows: their fields' histories no longer fit them.
+    if (moved)
+        for (const std::size_t row : {index, index + 1})
+            forget_field_histories_within(ImGui::GetCurrentWindow()->GetID(static_cast<int>(row)));
     return delete_requested;
 }
 

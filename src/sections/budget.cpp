@@ -17,12 +17,12 @@ namespace {
 
 // By `BudgetPart` value.
 constexpr std::array<NotePart<Budget>, BUDGET_PART_COUNT> parts{{
-    {&Budget::facilities, show_facilities_label, add_note_text_b},
-    {&Budget::materials, show_materials_label, add_note_text_b},
-    {&Budget::miscellaneous, show_miscellaneous_label, add_note_text_b},
-    {&Budget::overheads, show_overheads_label, add_note_text_b},
-    {&Budget::personnel, show_personnel_label, add_note_text_b},
-    {&Budget::workshops, show_workshops_label, add_note_text_b},
+    {&Budget::facilities, "facilities", show_facilities_label, add_note_text_b},
+    {&Budget::materials, "materials", show_materials_label, add_note_text_b},
+    {&Budget::miscellaneous, "miscellaneous", show_miscellaneous_label, add_note_text_b},
+    {&Budget::overheads, "overheads", show_overheads_label, add_note_text_b},
+    {&Budget::personnel, "personnel", show_personnel_label, add_note_text_b},
+    {&Budget::workshops, "workshops", show_workshops_label, add_note_text_b},
 }};
 
 }  // namespace

@@ -95,7 +95,7 @@ std::uint64_t programme_layout_key(const Programme& programme) {
 void show_programme_body(Programme& programme, const SectionUi& ui) {
     space(10.0f);
     show_annotation_label();
-    edit_note_list(programme.annotation);
+    edit_note_list(programme.annotation, "annotation");
     add_note_button(programme.annotation, add_note_text_a);
     space(10.0f);
     label("Link to the website with all documentation:");

@@ -27,11 +27,11 @@ void show_short_description_label() {
 // By `IdeaPart` value. The key references are the one part that is no note
 // list: a block of their own.
 constexpr std::array<NotePart<Idea>, IDEA_PART_COUNT> parts{{
-    {&Idea::abstract, show_abstract_label, add_note_text_a},
-    {&Idea::main_idea, show_main_idea_label, add_note_text_a},
-    {nullptr, nullptr, nullptr},  // `KeyReferences`
-    {&Idea::introduction, show_introduction_label, add_note_text_c},
-    {&Idea::short_description, show_short_description_label, add_note_text_a},
+    {&Idea::abstract, "abstract", show_abstract_label, add_note_text_a},
+    {&Idea::main_idea, "main_idea", show_main_idea_label, add_note_text_a},
+    {nullptr, nullptr, nullptr, nullptr},  // `KeyReferences`
+    {&Idea::introduction, "introduction", show_introduction_label, add_note_text_c},
+    {&Idea::short_description, "short_description", show_short_description_label, add_note_text_a},
 }};
 
 bool is_key_references(const SegmentVariety& variety) { return variety.idea_part() == IdeaPart::KeyReferences; }

@@ -3,6 +3,7 @@
 #include "sections/entry_space.h"
 #include "sections/list_requests.h"
 #include "sections/section_block.h"
+#include "text_field/field_store.h"
 #include "ui/widgets.h"
 
 #include <imgui.h>
@@ -36,6 +37,12 @@ void edit_item_list(std::vector<Item>& items, const char* prefix, Row&& row, Bod
             section_block(
                 id.c_str(), false, [&] { row(item, i, requests); }, [&] { body(item); });
         });
+    }
+    // Entries whose items move or go: the histories of their fields no longer fit them.
+    for (const std::size_t i : requests.changed_positions(items.size())) {
+        id.resize(prefix_length);
+        id += std::to_string(i + 1);
+        forget_field_histories_within(ImGui::GetID(id.c_str()));
     }
     requests.apply(items);
 }

@@ -27,7 +27,7 @@ void show_literature_body(Literature& literature, const SectionUi& ui, bool edit
     if (edit_section_titles) show_rename_row(literature.title);
     space(10.0f);
     show_literature_label();
-    edit_note_list(literature.notes);
+    edit_note_list(literature.notes, "notes");
     add_note_button(literature.notes, add_note_text_a);
     space(10.0f);
     show_cited_papers_label(literature.references);

@@ -10,7 +10,7 @@ namespace tessarel {
 
 void show_methodology_body(Methodology& methodology, bool edit_section_titles) {
     if (edit_section_titles) show_rename_row(methodology.title);
-    edit_note_list(methodology.notes);
+    edit_note_list(methodology.notes, "notes");
     add_note_button(methodology.notes, add_note_text_b);
 }
 

@@ -1,8 +1,9 @@
 #include "sections/note_list.h"
 
 #include "glyph_atlas/glyph_coverage.h"
-#include "ui/widgets.h"
+#include "text_field/field_store.h"
 #include "text_field/wrapped_field.h"
+#include "ui/widgets.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -77,9 +78,10 @@ float note_row_height(const Note& note, std::size_t i) {
 using RowStep = void (*)(Note&, std::size_t, ListRequests&);
 
 // Rows that need not be drawn are only measured: the toolkit's cost of
-// thousands of hidden fields is what would make long projects slow.
-void draw_rows(Notes& notes, ListRequests& requests, RowStep show_row) {
-    ImGui::PushID(&notes);
+// thousands of hidden fields is what would make long projects slow. Rows whose
+// notes the requests move or remove lose their fields' histories.
+void draw_rows(Notes& notes, const char* name, ListRequests& requests, RowStep show_row) {
+    ImGui::PushID(name);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
         const float height = note_row_height(notes[i], i);
@@ -92,6 +94,9 @@ void draw_rows(Notes& notes, ListRequests& requests, RowStep show_row) {
         }
         ImGui::PopID();
     }
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    for (const std::size_t i : requests.changed_positions(notes.size()))
+        forget_field_histories_within(window->GetID(static_cast<int>(i)));
     ImGui::PopID();
 }
 
@@ -136,9 +141,9 @@ void show_detail_row(Note& detail, std::size_t i, ListRequests& requests) {
 
 void show_source_details_label() { info_label("Source details:", "Provide details for the reference to this source"); }
 
-void edit_note_list(Notes& notes) {
+void edit_note_list(Notes& notes, const char* name) {
     ListRequests requests;
-    draw_rows(notes, requests, show_note_row);
+    draw_rows(notes, name, requests, show_note_row);
     requests.apply(notes);
 }
 
@@ -153,7 +158,7 @@ void add_note_button(Notes& notes, const char* hover) {
 void edit_source_details(Notes& source_details) {
     if (!source_details.empty()) show_source_details_label();
     ListRequests requests;
-    draw_rows(source_details, requests, show_detail_row);
+    draw_rows(source_details, "source_details", requests, show_detail_row);
     requests.apply(source_details);
     add_note_button(source_details, add_note_text_e);
 }

@@ -30,7 +30,9 @@ inline constexpr const char* add_note_text_e =
 inline constexpr const char* move_up_hover = "Move up in the list";
 
 // The rows of a list of notes, then its requests. No label, space or button.
-void edit_note_list(Notes& notes);
+// name identifies the list within its section or entry, the same however the
+// list's storage moves.
+void edit_note_list(Notes& notes, const char* name);
 
 // "Add a note" under a list: appends a ticked, empty note with the hint "…".
 void add_note_button(Notes& notes, const char* hover);

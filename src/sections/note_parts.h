@@ -15,6 +15,7 @@ namespace tessarel {
 template <class Record>
 struct NotePart {
     Notes Record::*list;         // null for a value that names no note list
+    const char* name;            // the list's identifier within its section or entry
     void (*show_label)();        // its label row
     const char* add_note_hover;  // the hover text of its "Add a note"
 };
@@ -31,7 +32,7 @@ void edit_note_part(Record& record, const NotePart<Record>& part) {
     Notes& notes = record.*(part.list);
     space(10.0f);
     part.show_label();
-    edit_note_list(notes);
+    edit_note_list(notes, part.name);
     add_note_button(notes, part.add_note_hover);
 }
 

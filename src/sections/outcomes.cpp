@@ -17,9 +17,9 @@ namespace {
 
 // By `OutcomesPart` value.
 constexpr std::array<NotePart<Outcomes>, OUTCOMES_PART_COUNT> parts{{
-    {&Outcomes::results, show_results_label, add_note_text_a},
-    {&Outcomes::impact, show_impact_label, add_note_text_a},
-    {&Outcomes::dissemination, show_dissemination_label, add_note_text_a},
+    {&Outcomes::results, "results", show_results_label, add_note_text_a},
+    {&Outcomes::impact, "impact", show_impact_label, add_note_text_a},
+    {&Outcomes::dissemination, "dissemination", show_dissemination_label, add_note_text_a},
 }};
 
 }  // namespace

@@ -16,11 +16,11 @@ namespace {
 
 // By `ParticipantPart` value.
 constexpr std::array<NotePart<Participant>, PARTICIPANT_PART_COUNT> parts{{
-    {&Participant::budget, show_partner_budget_label, add_note_text_b},
-    {&Participant::contribution, show_partner_contribution_label, add_note_text_b},
-    {&Participant::cv, show_partner_cv_label, add_note_text_b},
-    {&Participant::resources, show_partner_resources_label, add_note_text_b},
-    {&Participant::team, show_partner_team_label, add_note_text_b},
+    {&Participant::budget, "budget", show_partner_budget_label, add_note_text_b},
+    {&Participant::contribution, "contribution", show_partner_contribution_label, add_note_text_b},
+    {&Participant::cv, "cv", show_partner_cv_label, add_note_text_b},
+    {&Participant::resources, "resources", show_partner_resources_label, add_note_text_b},
+    {&Participant::team, "team", show_partner_team_label, add_note_text_b},
 }};
 
 const NotePart<Participant>* part_of(const SegmentVariety& variety) {

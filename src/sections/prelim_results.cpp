@@ -21,7 +21,7 @@ void show_prelim_results_body(PrelimResults& prelim_results, bool edit_section_t
     if (edit_section_titles) show_rename_row(prelim_results.title);
     space(10.0f);
     show_prelim_results_label();
-    edit_note_list(prelim_results.notes);
+    edit_note_list(prelim_results.notes, "notes");
     add_note_button(prelim_results.notes, add_note_text_a);
 }
 

@@ -17,11 +17,11 @@ void show_resources_body(Resources& resources, bool edit_section_titles) {
     if (edit_section_titles) show_rename_row(resources.title);
     space(10.0f);
     show_existing_resources_label();
-    edit_note_list(resources.existing);
+    edit_note_list(resources.existing, "existing");
     add_note_button(resources.existing, add_note_text_b);
     space(10.0f);
     show_additional_resources_label();
-    edit_note_list(resources.additional);
+    edit_note_list(resources.additional, "additional");
     add_note_button(resources.additional, add_note_text_b);
 }
 

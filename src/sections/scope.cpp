@@ -17,11 +17,13 @@ namespace {
 
 // By `ScopePart` value.
 constexpr std::array<NotePart<Scope>, SCOPE_PART_COUNT> parts{{
-    {&Scope::activities, [] { label("Activities – general description of the planned work:"); }, add_note_text_a},
-    {&Scope::objectives, [] { label("Objectives:"); }, add_note_text_a},
-    {&Scope::partner_tasks, [] { label("Tasks for the partners as suggested by the participants:"); }, add_note_text_a},
-    {&Scope::tasks, [] { label("Tasks:"); }, add_note_text_a},
-    {&Scope::work_plan, [] { label("Work Plan:"); }, add_note_text_a},
+    {&Scope::activities, "activities", [] { label("Activities – general description of the planned work:"); },
+     add_note_text_a},
+    {&Scope::objectives, "objectives", [] { label("Objectives:"); }, add_note_text_a},
+    {&Scope::partner_tasks, "partner_tasks", [] { label("Tasks for the partners as suggested by the participants:"); },
+     add_note_text_a},
+    {&Scope::tasks, "tasks", [] { label("Tasks:"); }, add_note_text_a},
+    {&Scope::work_plan, "work_plan", [] { label("Work Plan:"); }, add_note_text_a},
 }};
 
 }  // namespace

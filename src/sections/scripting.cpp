@@ -37,7 +37,7 @@ void show_scripting_body(Scripting& scripting, bool edit_section_titles) {
         if (radio_button(option.radio, scripting.choice == option.choice)) scripting.choice = option.choice;
     space(10.0f);
     label("If needed, provide details, e.g. who will write and/or assist:");
-    edit_note_list(scripting.notes);
+    edit_note_list(scripting.notes, "notes");
     add_note_button(scripting.notes, add_note_text_b);
 }
 

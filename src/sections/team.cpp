@@ -23,11 +23,11 @@ namespace {
 // By `TeamPart` value. The participants are the one part that is no note
 // list; `Participant` (5) names nothing in the team's own list.
 constexpr std::array<NotePart<Team>, 5> parts{{
-    {&Team::industrial_partners, show_industrial_partners_label, add_note_text_b},
-    {nullptr, nullptr, nullptr},  // `Participants`
-    {&Team::project_leader, show_project_leader_label, add_note_text_b},
-    {&Team::cooperation, show_cooperation_label, add_note_text_b},
-    {&Team::project_team, show_project_team_label, add_note_text_b},
+    {&Team::industrial_partners, "industrial_partners", show_industrial_partners_label, add_note_text_b},
+    {nullptr, nullptr, nullptr, nullptr},  // `Participants`
+    {&Team::project_leader, "project_leader", show_project_leader_label, add_note_text_b},
+    {&Team::cooperation, "cooperation", show_cooperation_label, add_note_text_b},
+    {&Team::project_team, "project_team", show_project_team_label, add_note_text_b},
 }};
 
 bool is_participants(const SegmentVariety& variety) { return variety.team_part() == TeamPart::Participants; }

@@ -20,7 +20,7 @@ void show_working_name_body(ProjectTitle& working_name) {
     show_working_name_field(working_name.title);
     space(10.0f);
     show_alternative_titles_label();
-    edit_note_list(working_name.notes);
+    edit_note_list(working_name.notes, "notes");
     add_note_button(working_name.notes, add_note_text_d);
 }
 

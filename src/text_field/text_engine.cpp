@@ -8,9 +8,48 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tessarel {
+
+namespace {
+
+std::size_t unit_bytes(char32_t c) {
+    if (c >= stray_byte_base || c < 0x80) return 1;
+    return c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+// The byte offset of a unit, counted from the mark (or the start, when
+// nearer), which then moves there.
+std::size_t byte_of(EditBuffer& b, std::size_t unit) {
+    unit = std::min(unit, b.units.size());
+    if (b.mark_unit > b.units.size() || unit < b.mark_unit - unit) b.mark_unit = b.mark_byte = 0;
+    while (b.mark_unit < unit) b.mark_byte += unit_bytes(b.units[b.mark_unit++]);
+    while (b.mark_unit > unit) b.mark_byte -= unit_bytes(b.units[--b.mark_unit]);
+    return b.mark_byte;
+}
+
+// The unit that starts at a byte offset, or holds it.
+std::size_t unit_of(EditBuffer& b, std::size_t byte) {
+    byte = std::min(byte, b.text.size());
+    if (b.mark_unit > b.units.size() || byte < b.mark_byte - byte) b.mark_unit = b.mark_byte = 0;
+    while (b.mark_unit < b.units.size() && b.mark_byte + unit_bytes(b.units[b.mark_unit]) <= byte)
+        b.mark_byte += unit_bytes(b.units[b.mark_unit++]);
+    while (b.mark_byte > byte) b.mark_byte -= unit_bytes(b.units[--b.mark_unit]);
+    return b.mark_unit;
+}
+
+}  // namespace
+
+float advance_of(const EditBuffer& b, char32_t code) {
+    if (b.single_line && code == '\n') code = 0xFFFD;
+    return unit_advance(*b.font, b.size, code);
+}
+
+}  // namespace tessarel
+
 // The toolkit's editing engine, built here for our own text type. The
 // toolkit's header already declared its types for its own fields; they are
-// declared again in a namespace of ours, with room for a longer undo history.
+// declared again in a namespace of ours. Its undo is not used (the history is
+// ours), so its undo arrays are as small as it allows.
 namespace tessarel::engine {
 
 #pragma GCC diagnostic push
@@ -24,8 +63,8 @@ namespace tessarel::engine {
 #undef IMSTB_TEXTEDIT_GETWIDTH_NEWLINE
 #define IMSTB_TEXTEDIT_STRING tessarel::EditBuffer
 #define IMSTB_TEXTEDIT_CHARTYPE char32_t
-#define IMSTB_TEXTEDIT_UNDOSTATECOUNT 999
-#define IMSTB_TEXTEDIT_UNDOCHARCOUNT (1 << 18)
+#define IMSTB_TEXTEDIT_UNDOSTATECOUNT 2
+#define IMSTB_TEXTEDIT_UNDOCHARCOUNT 1
 #define IMSTB_TEXTEDIT_GETWIDTH_NEWLINE (-1.0f)
 #include <imstb_textedit.h>
 
@@ -42,8 +81,8 @@ char32_t STB_TEXTEDIT_GETCHAR(const EditBuffer* b, int i) {
 }
 float STB_TEXTEDIT_GETWIDTH(EditBuffer* b, int line_start, int k) {
     const char32_t c = STB_TEXTEDIT_GETCHAR(b, line_start + k);
-    if (c == '\n') return IMSTB_TEXTEDIT_GETWIDTH_NEWLINE;
-    return unit_advance(*b->font, b->size, c);
+    if (c == '\n' && !b->single_line) return IMSTB_TEXTEDIT_GETWIDTH_NEWLINE;
+    return advance_of(*b, c);
 }
 int STB_TEXTEDIT_KEYTOTEXT(int key) { return key >= 0x200000 ? 0 : key; }
 const char32_t STB_TEXTEDIT_NEWLINE = '\n';
@@ -104,13 +143,34 @@ int STB_TEXTEDIT_MOVEWORDRIGHT(EditBuffer* b, int c) {
 #define STB_TEXTEDIT_MOVEWORDLEFT STB_TEXTEDIT_MOVEWORDLEFT
 #define STB_TEXTEDIT_MOVEWORDRIGHT STB_TEXTEDIT_MOVEWORDRIGHT
 
+// Every change of the units is made to the bytes too and noted for the
+// history.
+void note_swap(EditBuffer& b, TextSwap swap) {
+    if (b.pending.empty() || !merge_swap(b.pending.back(), swap)) b.pending.push_back(std::move(swap));
+}
+
 void STB_TEXTEDIT_DELETECHARS(EditBuffer* b, int at, int n) {
-    b->units.erase(static_cast<std::size_t>(at), static_cast<std::size_t>(n));
-    b->stale = true;
+    const auto first = static_cast<std::size_t>(at);
+    const auto count = static_cast<std::size_t>(n);
+    const std::size_t from = byte_of(*b, first);
+    std::size_t bytes = 0;
+    for (std::size_t k = first; k < first + count; ++k) bytes += unit_bytes(b->units[k]);
+    note_swap(*b, TextSwap{from, 0, b->text.substr(from, bytes)});
+    b->units.erase(first, count);
+    b->text.erase(from, bytes);
+    b->stale = b->edited = true;
 }
 bool STB_TEXTEDIT_INSERTCHARS(EditBuffer* b, int at, const char32_t* text, int n) {
-    b->units.insert(static_cast<std::size_t>(at), text, static_cast<std::size_t>(n));
-    b->stale = true;
+    const auto first = static_cast<std::size_t>(at);
+    const auto count = static_cast<std::size_t>(n);
+    const std::size_t from = byte_of(*b, first);
+    const std::string bytes = encode_units(std::u32string_view(text, count));
+    b->units.insert(first, text, count);
+    b->text.insert(from, bytes);
+    note_swap(*b, TextSwap{from, bytes.size(), {}});
+    b->mark_unit = first + count;
+    b->mark_byte = from + bytes.size();
+    b->stale = b->edited = true;
     return true;
 }
 
@@ -150,14 +210,6 @@ namespace {
 engine::STB_TexteditState& stb(EditBuffer& b) { return b.engine->stb; }
 const engine::STB_TexteditState& stb(const EditBuffer& b) { return b.engine->stb; }
 
-void forget_history(EditBuffer& b) {
-    auto& undo = stb(b).undostate;
-    undo.undo_point = 0;
-    undo.undo_char_point = 0;
-    undo.redo_point = IMSTB_TEXTEDIT_UNDOSTATECOUNT;
-    undo.redo_char_point = IMSTB_TEXTEDIT_UNDOCHARCOUNT;
-}
-
 void key(EditBuffer& b, int k, bool select) {
     engine::stb_textedit_key(&b, &stb(b), k | (select ? STB_TEXTEDIT_K_SHIFT : 0));
     b.at_row_end = false;
@@ -187,7 +239,7 @@ int position_at_x(const EditBuffer& b, std::size_t r, float x) {
     const int last = row_end_position(b, r);
     float left = 0.0f;
     for (int i = static_cast<int>(row.first_unit); i < last; ++i) {
-        const float w = unit_advance(*b.font, b.size, b.units[static_cast<std::size_t>(i)]);
+        const float w = advance_of(b, b.units[static_cast<std::size_t>(i)]);
         if (x < left + w * 0.5f) return i;
         left += w;
     }
@@ -242,6 +294,47 @@ void note_row_end(EditBuffer& b, float y) {
     b.at_row_end = caret(b) == static_cast<int>(b.rows[r].first_unit + b.rows[r].units) && soft_end(b, r);
 }
 
+// Caret and selection in bytes, and back.
+TextPlace place_of(EditBuffer& b) {
+    auto& s = stb(b);
+    engine::stb_textedit_clamp(&b, &s);
+    const auto at = [&](int unit) { return byte_of(b, static_cast<std::size_t>(std::max(unit, 0))); };
+    return TextPlace{at(s.cursor), at(s.select_start), at(s.select_end)};
+}
+
+void place_at(EditBuffer& b, const TextPlace& place) {
+    auto& s = stb(b);
+    s.select_start = static_cast<int>(unit_of(b, place.select_start));
+    s.select_end = static_cast<int>(unit_of(b, place.select_end));
+    s.cursor = static_cast<int>(unit_of(b, place.cursor));
+    s.has_preferred_x = 0;
+    b.at_row_end = false;
+}
+
+// A change: what the engine does between start_change and finish_change is
+// one entry of the history.
+TextPlace start_change(EditBuffer& b) {
+    refresh(b);
+    b.pending.clear();
+    return place_of(b);
+}
+
+void finish_change(EditBuffer& b, ChangeKind kind, bool blank, const TextPlace& before) {
+    if (b.pending.empty()) return;
+    const std::size_t cursor = byte_of(b, static_cast<std::size_t>(std::max(stb(b).cursor, 0)));
+    record(b.history, TextChange{kind, blank, before, TextPlace{cursor, cursor, cursor}, b.now, std::move(b.pending)});
+    b.pending.clear();
+}
+
+// The units anew from the bytes, after the history changed them.
+void units_from_text(EditBuffer& b, const TextPlace& place) {
+    b.units = decode_units(b.text);
+    b.mark_unit = b.mark_byte = 0;
+    b.stale = b.edited = true;
+    b.pending.clear();
+    place_at(b, place);
+}
+
 }  // namespace
 
 EditBuffer::EditBuffer() : engine(std::make_unique<EngineState>()) {
@@ -251,23 +344,42 @@ EditBuffer::~EditBuffer() = default;
 EditBuffer::EditBuffer(EditBuffer&&) noexcept = default;
 EditBuffer& EditBuffer::operator=(EditBuffer&&) noexcept = default;
 
-void load(EditBuffer& b, std::string_view text) {
+void load(EditBuffer& b, std::string_view text, bool single_line) {
     b.units = decode_units(text);
     b.text.assign(text.data(), text.size());
     b.rows.clear();
     b.font = nullptr;
     b.stale = false;
+    b.edited = false;
     b.at_row_end = false;
-    engine::stb_textedit_initialize_state(&stb(b), 0);
+    b.single_line = single_line;
+    b.history = EditHistory{};
+    b.pending.clear();
+    b.mark_unit = b.mark_byte = 0;
+    engine::stb_textedit_initialize_state(&stb(b), single_line ? 1 : 0);
 }
 
 namespace {
+
+// The one row of a single line: every unit, a line break drawn as the
+// replacement glyph.
+TextRow line_row(const EditBuffer& b) {
+    TextRow row{0, b.text.size(), 0, b.units.size(), 0.0f, false, true};
+    for (const char32_t c : b.units) {
+        row.width += advance_of(b, c);
+        row.plain = row.plain && (c >= 0x20 ? c < stray_byte_base : c == '\t');
+    }
+    return row;
+}
 
 // Typed and pasted characters join the atlas like any text drawn: asked for
 // whenever the rows are laid out again.
 void lay_out_rows(EditBuffer& b) {
     request_glyphs(b.text);
-    b.rows = break_rows(b.text, *b.font, b.size, b.wrap_width);
+    if (b.single_line)
+        b.rows.assign(1, line_row(b));
+    else
+        b.rows = break_rows(b.text, *b.font, b.size, b.wrap_width);
 }
 
 }  // namespace
@@ -278,31 +390,34 @@ void set_layout(EditBuffer& b, const ImFont& font, float size, float wrap_width)
         !b.rows.empty())
         return;
     b.font = &font, b.size = size, b.wrap_width = wrap_width, b.glyphs = glyphs;
-    refresh(b);
-    lay_out_rows(b);
+    if (b.stale)
+        refresh(b);  // which lays the rows out
+    else
+        lay_out_rows(b);
 }
 
-bool refresh(EditBuffer& b) {
-    if (!b.stale && !b.rows.empty()) return false;
-    bool changed = false;
+void refresh(EditBuffer& b) {
+    if (!b.stale && !b.rows.empty()) return;
     if (b.stale) {
-        std::string text = encode_units(b.units);
-        changed = text != b.text;
-        b.text = std::move(text);
         b.stale = false;
         // Stray bytes brought together by an edit may now form one character.
         if (std::any_of(b.units.begin(), b.units.end(), [](char32_t c) { return c >= stray_byte_base; })) {
             std::u32string again = decode_units(b.text);
             if (again.size() != b.units.size()) {
+                const TextPlace place = place_of(b);
                 b.units = std::move(again);
-                engine::stb_textedit_clamp(&b, &stb(b));
-                // The history counts positions in the units as they were.
-                forget_history(b);
+                b.mark_unit = b.mark_byte = 0;
+                place_at(b, place);
             }
         }
     }
     if (b.font) lay_out_rows(b);
-    return changed;
+}
+
+bool take_edit(EditBuffer& b) {
+    const bool edited = b.edited;
+    b.edited = false;
+    return edited;
 }
 
 int caret(const EditBuffer& b) { return stb(b).cursor; }
@@ -319,7 +434,7 @@ float x_in_row(const EditBuffer& b, std::size_t r, int position) {
     float x = 0.0f;
     const TextRow& row = b.rows[r];
     const std::size_t end = std::min(static_cast<std::size_t>(std::max(position, 0)), b.units.size());
-    for (std::size_t i = row.first_unit; i < end; ++i) x += unit_advance(*b.font, b.size, b.units[i]);
+    for (std::size_t i = row.first_unit; i < end; ++i) x += advance_of(b, b.units[i]);
     return x;
 }
 
@@ -332,17 +447,20 @@ CaretPlace caret_place(EditBuffer& b) {
 
 void click(EditBuffer& b, float x, float y) {
     refresh(b);
+    seal(b.history);
     engine::stb_textedit_click(&b, &stb(b), x, y);
     note_row_end(b, y);
 }
 
 void drag(EditBuffer& b, float x, float y) {
     refresh(b);
+    seal(b.history);
     engine::stb_textedit_drag(&b, &stb(b), x, y);
     note_row_end(b, y);
 }
 
 void select_word(EditBuffer& b) {
+    seal(b.history);
     auto& s = stb(b);
     const int n = static_cast<int>(b.units.size());
     const auto unit = [&](int i) { return b.units[static_cast<std::size_t>(i)]; };
@@ -364,6 +482,7 @@ void select_word(EditBuffer& b) {
 
 void move(EditBuffer& b, Move how, bool select, int rows) {
     refresh(b);
+    seal(b.history);
     switch (how) {
         case Move::Left:
             return key(b, STB_TEXTEDIT_K_LEFT, select);
@@ -389,6 +508,7 @@ void move(EditBuffer& b, Move how, bool select, int rows) {
 }
 
 void select_all(EditBuffer& b) {
+    seal(b.history);
     auto& s = stb(b);
     s.select_start = 0;
     s.select_end = s.cursor = static_cast<int>(b.units.size());
@@ -396,12 +516,23 @@ void select_all(EditBuffer& b) {
     b.at_row_end = false;
 }
 
-void type(EditBuffer& b, char32_t code) { key(b, static_cast<int>(code), false); }
+void type(EditBuffer& b, char32_t code) {
+    if (b.single_line && code == '\n') return;
+    const TextPlace before = start_change(b);
+    key(b, static_cast<int>(code), false);
+    finish_change(b, ChangeKind::Typing, engine::is_blank_unit(code), before);
+}
 
 void erase(EditBuffer& b, bool forward, bool word) {
+    const TextPlace before = start_change(b);
     auto& s = stb(b);
+    // One character at a time grows a run; a word or a selection is a step of its own.
+    const bool whole = word || STB_TEXT_HAS_SELECTION(&s);
+    const ChangeKind kind = whole ? ChangeKind::Whole : forward ? ChangeKind::Delete : ChangeKind::Backspace;
+    const bool blank = engine::is_blank_unit(engine::STB_TEXTEDIT_GETCHAR(&b, forward ? s.cursor : s.cursor - 1));
     if (word && !STB_TEXT_HAS_SELECTION(&s)) key(b, forward ? STB_TEXTEDIT_K_WORDRIGHT : STB_TEXTEDIT_K_WORDLEFT, true);
     key(b, forward ? STB_TEXTEDIT_K_DELETE : STB_TEXTEDIT_K_BACKSPACE, false);
+    finish_change(b, kind, blank, before);
 }
 
 std::string selected_text(const EditBuffer& b) {
@@ -411,31 +542,41 @@ std::string selected_text(const EditBuffer& b) {
 }
 
 void cut(EditBuffer& b) {
+    const TextPlace before = start_change(b);
     engine::stb_textedit_cut(&b, &stb(b));
     b.at_row_end = false;
+    finish_change(b, ChangeKind::Whole, false, before);
 }
 
-void paste(EditBuffer& b, std::string_view pasted) {
+bool paste(EditBuffer& b, std::string_view pasted) {
+    if (pasted.size() > paste_limit) return false;
     std::u32string units = decode_units(pasted);
     // Line breaks of any platform become the note's own; other controls go.
     for (std::size_t i = 0; i < units.size(); ++i)
         if (units[i] == '\r' && (i + 1 == units.size() || units[i + 1] != '\n')) units[i] = '\n';
     std::erase_if(units, [](char32_t c) { return c < 0x20 && c != '\n' && c != '\t'; });
-    if (units.empty()) return;
+    // A single line keeps the words of pasted lines apart.
+    if (b.single_line) std::replace(units.begin(), units.end(), U'\n', U' ');
+    if (units.empty()) return true;
+    const TextPlace before = start_change(b);
     engine::stb_textedit_paste(&b, &stb(b), units.data(), static_cast<int>(units.size()));
     b.at_row_end = false;
+    finish_change(b, ChangeKind::Whole, false, before);
+    return true;
 }
 
 void undo(EditBuffer& b) {
-    key(b, STB_TEXTEDIT_K_UNDO, false);
-    auto& s = stb(b);
-    s.select_start = s.select_end = s.cursor;
+    refresh(b);
+    seal(b.history);
+    if (const std::optional<TextPlace> place = undo(b.history, b.text)) units_from_text(b, *place);
 }
 
 void redo(EditBuffer& b) {
-    key(b, STB_TEXTEDIT_K_REDO, false);
-    auto& s = stb(b);
-    s.select_start = s.select_end = s.cursor;
+    refresh(b);
+    seal(b.history);
+    if (const std::optional<TextPlace> place = redo(b.history, b.text)) units_from_text(b, *place);
 }
+
+void end_step(EditBuffer& b) { seal(b.history); }
 
 }  // namespace tessarel

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "text_field/edit_history.h"
 #include "text_field/text_rows.h"
 
 #include <imgui.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,10 +13,15 @@
 
 // A text being edited, over the toolkit's own editing engine: the text as
 // units (text_field/text_units.h), its wrapped rows, the caret, the selection and the
-// undo history. Positions count units.
+// undo history (text_field/edit_history.h, recorded where the engine changes
+// the units; the engine's own undo is left unused). Positions count units.
 namespace tessarel {
 
-struct EngineState;  // the engine's caret, selection and undo
+struct EngineState;  // the engine's caret and selection
+
+// Pasted text beyond this many bytes (16 MiB) is refused: the text stays as
+// it was.
+inline constexpr std::size_t paste_limit = std::size_t{16} << 20;
 
 struct EditBuffer {
     EditBuffer();
@@ -23,24 +30,34 @@ struct EditBuffer {
     EditBuffer& operator=(EditBuffer&&) noexcept;
 
     std::u32string units;
-    std::string text;           // the units as bytes
-    std::vector<TextRow> rows;  // of text, at wrap_width
+    std::string text;           // the units as bytes, kept so with every change
+    std::vector<TextRow> rows;  // of text, at wrap_width (one row on a single line)
     const ImFont* font = nullptr;
     float size = 0.0f;
     float wrap_width = 0.0f;
-    int glyphs = 0;           // the font's glyph count the rows were measured with
-    bool stale = false;       // units changed since text and rows were made
-    bool at_row_end = false;  // a caret at a soft break shows at the end of the row before it
+    int glyphs = 0;            // the font's glyph count the rows were measured with
+    bool stale = false;        // units changed since the rows were made
+    bool edited = false;       // text changed since take_edit
+    bool at_row_end = false;   // a caret at a soft break shows at the end of the row before it
+    bool single_line = false;  // no line breaks typed, one row, a line break drawn as U+FFFD
+    double now = 0.0;          // the toolkit's clock, for the pauses that end a step
+    EditHistory history;
+    std::vector<TextSwap> pending;  // the swaps of the change being made
+    // A unit and its byte offset, where the last change ended: places near it
+    // are turned into bytes without counting from the start.
+    std::size_t mark_unit = 0;
+    std::size_t mark_byte = 0;
     std::unique_ptr<EngineState> engine;
 };
 
 // Starts editing text: caret at its start, no history.
-void load(EditBuffer& buffer, std::string_view text);
+void load(EditBuffer& buffer, std::string_view text, bool single_line = false);
 // Lays the rows out again when the font, its glyphs or the width changed.
 void set_layout(EditBuffer& buffer, const ImFont& font, float size, float wrap_width);
-// Brings text and rows up to date with the units after edits; true when the
-// text changed.
-bool refresh(EditBuffer& buffer);
+// Brings the units and rows up to date after edits.
+void refresh(EditBuffer& buffer);
+// Whether the text changed since the last call.
+bool take_edit(EditBuffer& buffer);
 
 int caret(const EditBuffer& buffer);
 // Selection as [first, last); empty when there is none.
@@ -57,6 +74,8 @@ struct CaretPlace {
 CaretPlace caret_place(EditBuffer& buffer);
 // x of a position within its row, from the row's start.
 float x_in_row(const EditBuffer& buffer, std::size_t row, int position);
+// Horizontal advance of a unit as the buffer lays it out.
+float advance_of(const EditBuffer& buffer, char32_t code);
 
 // Mouse, in pixels from the first row's top left corner.
 void click(EditBuffer& buffer, float x, float y);
@@ -68,15 +87,21 @@ enum class Move { Left, Right, WordLeft, WordRight, Up, Down, RowStart, RowEnd, 
 void move(EditBuffer& buffer, Move how, bool select, int rows = 1);
 void select_all(EditBuffer& buffer);
 
+// Changes, each recorded in the history at buffer.now.
 void type(EditBuffer& buffer, char32_t code);
 void erase(EditBuffer& buffer, bool forward, bool word);
 // The selection's text, bytes as they are.
 std::string selected_text(const EditBuffer& buffer);
 void cut(EditBuffer& buffer);
-// Replaces the selection with pasted text; line breaks stay, carriage returns
-// and other control characters go.
-void paste(EditBuffer& buffer, std::string_view pasted);
+// Replaces the selection with pasted text: line breaks of any platform become
+// the text's own (a blank each on a single line), other control characters
+// go. False when refused for its size.
+bool paste(EditBuffer& buffer, std::string_view pasted);
+// Takes back or makes again one step of the history, with its caret and
+// selection.
 void undo(EditBuffer& buffer);
 void redo(EditBuffer& buffer);
+// The next change starts a step of its own (the caret moved, the field was left).
+void end_step(EditBuffer& buffer);
 
 }  // namespace tessarel

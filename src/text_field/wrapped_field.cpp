@@ -1,57 +1,18 @@
 #include "text_field/wrapped_field.h"
 
 #include "glyph_atlas/glyph_coverage.h"
+#include "text_field/field_keys.h"
+#include "text_field/field_store.h"
 #include "text_field/text_engine.h"
 
 #include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace tessarel {
 
 namespace {
-
-// The rows of a field not being edited, kept for as long as its text, width
-// and font stay the same.
-struct FieldLayout {
-    std::string text;
-    const ImFont* font = nullptr;
-    float size = 0.0f;
-    float wrap_width = 0.0f;
-    int glyphs = 0;
-    std::vector<TextRow> rows;
-    int used = 0;  // frame count
-};
-
-struct FieldStore {
-    std::unordered_map<const std::string*, FieldLayout> layouts;  // by the text's owner
-    // The one edit in progress.
-    ImGuiID edit_id = 0;
-    ImGuiID last_id = 0;  // the field edited last, whose history edit still holds
-    const std::string* bound = nullptr;
-    EditBuffer edit;
-    float blink = 0.0f;
-    bool dragging = false;
-    int pruned = 0;
-};
-
-void free_store(ImGuiContext*, ImGuiContextHook* hook) { delete static_cast<FieldStore*>(hook->UserData); }
-
-// The context's store, made on first use and freed with the context.
-FieldStore& field_store(ImGuiContext& g) {
-    const ImGuiID owner = ImHashStr("tessarel wrapped fields");
-    for (const ImGuiContextHook& hook : g.Hooks)
-        if (hook.Owner == owner) return *static_cast<FieldStore*>(hook.UserData);
-    ImGuiContextHook hook;
-    hook.Type = ImGuiContextHookType_Shutdown;
-    hook.Owner = owner;
-    hook.Callback = free_store;
-    hook.UserData = new FieldStore;
-    ImGui::AddContextHook(&g, &hook);
-    return *static_cast<FieldStore*>(hook.UserData);
-}
 
 float inner_width(float width) { return width - 2.0f * ImGui::GetStyle().FramePadding.x; }
 
@@ -95,92 +56,6 @@ float height_of(std::size_t rows, float min_rows, float min_height) {
     return std::max(height, min_height);
 }
 
-void end_edit(FieldStore& store) {
-    if (store.edit_id != 0 && GImGui->ActiveId == store.edit_id) ImGui::ClearActiveID();
-    if (store.edit_id != 0) store.last_id = store.edit_id;
-    store.edit_id = 0;
-    store.bound = nullptr;
-    store.dragging = false;
-}
-
-bool allowed_character(unsigned int c) {
-    return c >= 0x20 && c != 0x7F && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
-}
-
-// Keys and typed text of this frame; returns true when the caret should be
-// kept in view.
-bool handle_keys(FieldStore& store, ImGuiID id, float page_rows, bool& leave) {
-    ImGuiContext& g = *GImGui;
-    ImGuiIO& io = g.IO;
-    EditBuffer& edit = store.edit;
-    bool acted = false;
-    if (io.InputQueueCharacters.Size > 0) {
-        // Ctrl shortcuts send no text; AltGr (Ctrl and Alt) does.
-        if (!(io.KeyCtrl && !io.KeyAlt))
-            for (const ImWchar c : io.InputQueueCharacters)
-                if (c != '\t' && allowed_character(c)) type(edit, static_cast<char32_t>(c)), acted = true;
-        io.InputQueueCharacters.resize(0);
-    }
-    if (g.ActiveIdIsJustActivated) return acted;
-    const bool shift = io.KeyShift;
-    const bool word = io.KeyCtrl;
-    const ImGuiInputFlags repeat = ImGuiInputFlags_Repeat;
-    const bool has_selection = selection(edit).first != selection(edit).last;
-    const bool is_cut = (ImGui::Shortcut(ImGuiMod_Ctrl | ImGuiKey_X, id, repeat) ||
-                         ImGui::Shortcut(ImGuiMod_Shift | ImGuiKey_Delete, id, repeat));
-    const bool is_copy =
-        ImGui::Shortcut(ImGuiMod_Ctrl | ImGuiKey_C, id) || ImGui::Shortcut(ImGuiMod_Ctrl | ImGuiKey_Insert, id);
-    const bool is_paste = ImGui::Shortcut(ImGuiMod_Ctrl | ImGuiKey_V, id, repeat) ||
-                          ImGui::Shortcut(ImGuiMod_Shift | ImGuiKey_Insert, id, repeat);
-    const bool is_undo = ImGui::Shortcut(ImGuiMod_Ctrl | ImGuiKey_Z, id, repeat);
-    const bool is_redo = ImGui::Shortcut(ImGuiMod_Ctrl | ImGuiKey_Y, id, repeat) ||
-                         ImGui::Shortcut(ImGuiMod_Ctrl | ImGuiMod_Shift | ImGuiKey_Z, id, repeat);
-    const bool is_select_all = ImGui::Shortcut(ImGuiMod_Ctrl | ImGuiKey_A, id);
-    const int page = std::max(1, static_cast<int>(page_rows));
-    if (ImGui::IsKeyPressed(ImGuiKey_LeftArrow))
-        move(edit, word ? Move::WordLeft : Move::Left, shift);
-    else if (ImGui::IsKeyPressed(ImGuiKey_RightArrow))
-        move(edit, word ? Move::WordRight : Move::Right, shift);
-    else if (ImGui::IsKeyPressed(ImGuiKey_UpArrow))
-        move(edit, Move::Up, shift);
-    else if (ImGui::IsKeyPressed(ImGuiKey_DownArrow))
-        move(edit, Move::Down, shift);
-    else if (ImGui::IsKeyPressed(ImGuiKey_PageUp))
-        move(edit, Move::Up, shift, page);
-    else if (ImGui::IsKeyPressed(ImGuiKey_PageDown))
-        move(edit, Move::Down, shift, page);
-    else if (ImGui::IsKeyPressed(ImGuiKey_Home))
-        move(edit, word ? Move::TextStart : Move::RowStart, shift);
-    else if (ImGui::IsKeyPressed(ImGuiKey_End))
-        move(edit, word ? Move::TextEnd : Move::RowEnd, shift);
-    else if (ImGui::IsKeyPressed(ImGuiKey_Delete) && !is_cut)
-        erase(edit, true, word);
-    else if (ImGui::IsKeyPressed(ImGuiKey_Backspace))
-        erase(edit, false, word);
-    else if (ImGui::IsKeyPressed(ImGuiKey_Enter) || ImGui::IsKeyPressed(ImGuiKey_KeypadEnter))
-        type(edit, '\n');
-    else if (ImGui::IsKeyPressed(ImGuiKey_Escape, false))
-        leave = true;
-    else if (is_undo)
-        undo(edit);
-    else if (is_redo)
-        redo(edit);
-    else if (is_select_all)
-        select_all(edit);
-    else if ((is_cut || is_copy) && has_selection) {
-        // The clipboard ends at a NUL: leave NULs out rather than the rest.
-        std::string copied = selected_text(edit);
-        std::erase(copied, '\0');
-        ImGui::SetClipboardText(copied.c_str());
-        if (is_cut) cut(edit);
-    } else if (is_paste) {
-        if (const char* pasted = ImGui::GetClipboardText()) paste(edit, pasted);
-    } else {
-        return acted;
-    }
-    return true;
-}
-
 void draw_selection(ImDrawList& list, EditBuffer& edit, ImVec2 origin, RowRange range) {
     const UnitRange chosen = selection(edit);
     if (chosen.first == chosen.last) return;
@@ -214,6 +89,30 @@ const std::vector<TextRow>* wrapped_field_rows(const std::string& text) {
     return found == store.layouts.end() ? nullptr : &found->second.rows;
 }
 
+namespace {
+
+// Keys and typed text of this frame, before the field is laid out: the frame
+// that takes a change already has its height, so the caret can be scrolled
+// into view in the next one.
+bool edit_with_keys(FieldStore& store, ImGuiID id, std::string& text, bool& follow, bool& leave) {
+    ImGuiContext& g = *GImGui;
+    ImGuiWindow* window = g.CurrentWindow;
+    EditBuffer& edit = store.edit;
+    edit.now = g.Time;
+    claim_field_keys(id, false);
+    // A page is what shows of the window, less a row: a column as tall as
+    // its content shows only what the area scrolling it shows.
+    const float page_rows = std::max(1.0f, window->InnerClipRect.GetHeight() / std::max(g.FontSize, 1.0f) - 1.0f);
+    if (field_keys(edit, id, page_rows, leave)) follow = true, store.blink = -0.3f;
+    if (!take_edit(edit)) return false;
+    fit_histories(store);
+    if (edit.text == text) return false;
+    text.assign(edit.text);
+    return true;
+}
+
+}  // namespace
+
 bool wrapped_field(const char* label, std::string& text, const char* hint, float width, float min_rows,
                    float min_height) {
     ImGuiContext& g = *GImGui;
@@ -225,22 +124,31 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
     FieldStore& store = field_store(g);
     if (!(width >= 0.0f)) width = 0.0f;
 
-    // An edit ended elsewhere (a click on another item, a project replaced).
-    if (store.edit_id == id && g.ActiveId != id) store.edit_id = 0, store.bound = nullptr;
+    // An edit ended elsewhere (a click on another item, Tab, a menu): its
+    // history is kept for when the field is edited again.
+    if (store.edit_id == id && g.ActiveId != id) end_edit(store);
     bool active = store.edit_id == id;
     if (g.ActiveId == id && !active) ImGui::ClearActiveID();
+    bool changed = false;
+    bool follow = false;
+    bool leave = false;
     if (active) {
         store.bound = &text;
         // Text changed under the field by someone else: edit that text.
         if (store.edit.text != text) load(store.edit, text);
+        changed = edit_with_keys(store, id, text, follow, leave);
     }
 
     const std::vector<TextRow>* rows = &rows_for(store, text, width);
     const ImVec2 pos = window->DC.CursorPos;
     const ImRect frame(pos, ImVec2(pos.x + width, pos.y + height_of(rows->size(), min_rows, min_height)));
     ImGui::ItemSize(frame, style.FramePadding.y);
-    if (!ImGui::ItemAdd(frame, id, &frame, ImGuiItemFlags_Inputable)) return false;
+    if (!ImGui::ItemAdd(frame, id, &frame, ImGuiItemFlags_Inputable)) {
+        if (leave) end_edit(store);
+        return changed;
+    }
     IMGUI_TEST_ENGINE_ITEM_INFO(id, label, g.LastItemData.StatusFlags | ImGuiItemStatusFlags_Inputable);
+    if (changed) ImGui::MarkItemEdited(id);
     const bool hovered = ImGui::ItemHoverable(frame, id, g.LastItemData.InFlags);
     if (hovered) g.MouseCursor = ImGuiMouseCursor_TextInput;
 
@@ -249,39 +157,32 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
         g.ActiveId != id && g.NavActivateId == id &&
         ((g.NavActivateFlags & ImGuiActivateFlags_PreferInput) || g.NavInputSource == ImGuiInputSource_Keyboard);
     if ((clicked || by_nav) && !active) {
-        if (store.edit_id != 0) end_edit(store);
-        // Back in the field edited last, with its text unchanged: its undo
-        // history goes on.
-        refresh(store.edit);
-        if (store.last_id != id || store.edit.text != text) load(store.edit, text);
-        store.edit_id = id;
-        store.bound = &text;
-        store.blink = -0.3f;
+        begin_edit(store, id, text, false);
         ImGui::SetActiveID(id, window);
         ImGui::SetFocusID(id, window);
         ImGui::FocusWindow(window);
         active = true;
         rows = &rows_for(store, text, width);
+        // Text typed in the frame of the click.
+        if (edit_with_keys(store, id, text, follow, leave)) {
+            changed = true;
+            ImGui::MarkItemEdited(id);
+        }
     }
 
     const ImVec2 origin(frame.Min.x + style.FramePadding.x, frame.Min.y + style.FramePadding.y);
     const float size = g.FontSize;
-    bool changed = false;
     if (active) {
         EditBuffer& edit = store.edit;
         if (clicked) ImGui::SetKeyOwner(ImGuiKey_MouseLeft, id);
-        g.ActiveIdUsingNavDirMask |=
-            (1 << ImGuiDir_Left) | (1 << ImGuiDir_Right) | (1 << ImGuiDir_Up) | (1 << ImGuiDir_Down);
-        for (const ImGuiKey key : {ImGuiKey_Home, ImGuiKey_End, ImGuiKey_PageUp, ImGuiKey_PageDown, ImGuiKey_Escape})
-            ImGui::SetKeyOwner(key, id);
         g.ActiveIdAllowOverlap = !io.MouseDown[0];
         g.WantTextInputNextFrame = 1;
 
-        bool leave = false;
-        bool follow = false;
         const float mx = io.MousePos.x - origin.x;
         const float my = io.MousePos.y - origin.y;
-        if (hovered && io.MouseClickedCount[0] >= 2 && !io.KeyShift) {
+        if (leave) {
+            // Escape: nothing the mouse did counts any more.
+        } else if (hovered && io.MouseClickedCount[0] >= 2 && !io.KeyShift) {
             click(edit, mx, my);
             select_word(edit);
             store.dragging = false;
@@ -301,17 +202,11 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
         }
         if (!io.MouseDown[0]) store.dragging = false;
 
-        // A page is what shows of the window, less a row: a column as tall as
-        // its content shows only what the area scrolling it shows.
-        const float page_rows = std::max(1.0f, window->InnerClipRect.GetHeight() / std::max(size, 1.0f) - 1.0f);
-        if (!leave && handle_keys(store, id, page_rows, leave)) follow = true, store.blink = -0.3f;
-        if (refresh(edit)) {
-            text.assign(edit.text);
-            changed = true;
-            ImGui::MarkItemEdited(id);
-        }
         set_layout(edit, *g.Font, size, inner_width(width));
         rows = &edit.rows;
+        const bool again = store.follow_next;
+        store.follow_next = follow;
+        follow = follow || again;
         if (leave) {
             end_edit(store);
             active = false;
@@ -319,7 +214,7 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
             const CaretPlace place = caret_place(edit);
             const float y = origin.y + static_cast<float>(place.row) * size;
             const float x = origin.x + std::min(place.x, std::max(inner_width(width), 0.0f));
-            ImGui::ScrollToRect(window, ImRect(x, y, x + 1.0f, y + size), ImGuiScrollFlags_KeepVisibleEdgeY);
+            keep_in_view(ImRect(x, y, x + 1.0f, y + size));
         }
     }
 
@@ -350,9 +245,7 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
         draw_rows(list, *g.Font, size, origin, ImGui::GetColorU32(ImGuiCol_Text), shown, *rows, range);
     }
     if (active) {
-        store.blink += io.DeltaTime;
-        const bool blink_on =
-            !io.ConfigInputTextCursorBlink || store.blink <= 0.0f || std::fmod(store.blink, 1.20f) <= 0.80f;
+        const bool blink_on = caret_shows(store.blink);
         const CaretPlace place = caret_place(store.edit);
         const float x = std::trunc(origin.x + std::min(place.x, std::max(inner_width(width), 0.0f)));
         const float y = origin.y + static_cast<float>(place.row) * size;

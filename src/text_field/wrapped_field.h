@@ -20,7 +20,9 @@ float wrapped_field_height(const std::string& text, float width, float min_rows,
 
 // The field at the cursor, editing text in place, with its hint shown while
 // the text is empty. label is the toolkit's ("##id"). Escape ends the edit and
-// keeps the text. Returns true when the text changed.
+// keeps the text; Ctrl+Z and Ctrl+Y take back and make again by words, also
+// after the field was left (text_field/field_store.h). Returns true when the
+// text changed.
 bool wrapped_field(const char* label, std::string& text, const char* hint, float width, float min_rows,
                    float min_height = 0.0f);
 

@@ -1,6 +1,7 @@
 #include "ui/widgets.h"
 
 #include "glyph_atlas/glyph_coverage.h"
+#include "text_field/line_field.h"
 #include "ui/zoom.h"
 
 #include <imgui_internal.h>
@@ -185,44 +186,11 @@ bool hyperlink(std::string_view text, const std::string& url, const PlatformServ
     return clicked;
 }
 
-namespace {
-
-// Lets the toolkit grow the std::string it edits.
-int resize_string(ImGuiInputTextCallbackData* data) {
-    if (data->EventFlag == ImGuiInputTextFlags_CallbackResize) {
-        auto* text = static_cast<std::string*>(data->UserData);
-        text->resize(static_cast<std::size_t>(data->BufTextLen));
-        data->Buf = text->data();
-    }
-    return 0;
-}
-
-bool edit_string(const char* label, const char* hint, std::string& text, ImVec2 size, ImGuiInputTextFlags flags) {
-    request_glyphs(text);
-    if (hint) request_glyphs(hint);
-    flags |= ImGuiInputTextFlags_CallbackResize;
-    // The buffer is the string's own storage with the NUL std::string keeps
-    // behind its data. The toolkit's text ends at the first NUL: one inside a
-    // text from a file ends what shows, and an edit drops what follows it.
-    return ImGui::InputTextEx(label, hint, text.data(), static_cast<int>(text.capacity()) + 1, size, flags,
-                              resize_string, &text);
-}
-
-}  // namespace
-
 bool text_field(const char* id, std::string& text, const char* hint, FieldWidth width) {
     const std::string label = std::string("##") + id;
-    // The toolkit's Escape puts back the text the edit began with, throwing
-    // away what was typed; here Escape only ends the edit. The text already
-    // holds every keystroke, so ending the edit before the toolkit sees the
-    // key keeps it.
-    const ImGuiID field = ImGui::GetID(label.c_str());
-    if (ImGui::GetActiveID() == field) {
-        ImGui::SetKeyOwner(ImGuiKey_Escape, field);
-        if (ImGui::IsKeyPressed(ImGuiKey_Escape, false)) ImGui::ClearActiveID();
-    }
     const float w = width == FieldWidth::Fill ? ImGui::GetContentRegionAvail().x : ImGui::CalcItemWidth();
-    return edit_string(label.c_str(), hint, text, ImVec2(w, 0.0f), ImGuiInputTextFlags_None);
+    if (hint) request_glyphs(hint);
+    return line_field(label.c_str(), text, hint, w);
 }
 
 bool radio_button(const char* text, bool selected) { return ImGui::RadioButton(text, selected); }

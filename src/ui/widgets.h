@@ -81,8 +81,9 @@ bool hyperlink(std::string_view text, const std::string& url, const PlatformServ
 enum class FieldWidth { Default, Fill };
 
 // A single-line text field editing text in place, with a hint shown while
-// it is empty. The identifier is "##" + the given id. Escape ends the edit
-// and keeps what was typed. Returns true when the text changed.
+// it is empty (text_field/line_field.h). The identifier is "##" + the given
+// id. Enter and Escape end the edit and keep what was typed; Ctrl+Z takes
+// back by words. Returns true when the text changed.
 bool text_field(const char* id, std::string& text, const char* hint, FieldWidth width = FieldWidth::Default);
 
 // A radio button; returns true when clicked.

@@ -463,6 +463,43 @@ scenario_typed_idea() {
   close_program
 }
 
+scenario_undo_words() {
+  # A working name and a sentence in an idea note typed as a user types them: one ctrl+z takes back the
+  # last word of each (a word and the blanks after it are one step), and the saved file holds the rest.
+  # The single-line field is then looked at in the light theme, chosen whole and scrolled sideways
+  # (TESSAREL_SHOTS keeps the pictures).
+  local name_field=(589 124) add_introduction_note=(73 278) new_note_field=(606 301)
+  local name='Hedgerow wren survey' sentence='Wrens sing in winter along the hedgerow'
+  start_program
+  click "${name_field[@]}"
+  x xdotool type --delay 60 "$name"
+  shot undo_words_name_dark
+  chord ctrl z
+  click "${add_introduction_note[@]}"
+  click "${new_note_field[@]}"
+  x xdotool type --delay 60 "$sentence"
+  chord ctrl z
+  key Escape
+  save_file "$work/undo.q"
+  printf 'working name 0 %s\nidea 0 Idea\nintroduction 1 %s\n' 'Hedgerow wren ' 'Wrens sing in winter along the ' \
+    > "$work/expected.txt"
+  "$files_tool" texts "$work/undo.q" > "$work/texts.txt" || fail "the program's reader refuses the saved file"
+  cmp -s "$work/texts.txt" "$work/expected.txt" ||
+    fail "after one ctrl+z in each field the saved texts differ: $(od -c "$work/texts.txt" | head -n 20)"
+
+  click "${theme_switch[@]}"
+  click "${name_field[@]}"
+  chord ctrl a
+  sleep 0.3
+  shot undo_words_name_chosen_light
+  key End
+  x xdotool type --delay 15 \
+    "of the field margins along the county roads, counted each morning by volunteers who walked fixed routes through cafe gardens and orchards in winter and again in spring"
+  sleep 0.3
+  shot undo_words_name_scrolled_light
+  close_program
+}
+
 # A paragraph of 300 words without line breaks, with accents, an en dash and colour emoji; the same
 # on every run, by its own generator (the awks differ in rand).
 paragraph() {
@@ -858,6 +895,7 @@ case "$scenario" in
   view_menu) scenario_view_menu ;;
   typed_idea) scenario_typed_idea ;;
   wrapped_note) scenario_wrapped_note ;;
+  undo_words) scenario_undo_words ;;
   *) fail "unknown scenario" ;;
 esac
 echo "ok [$scenario]"

@@ -1,0 +1,117 @@
+#include "text_field/field_store.h"
+
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessarel {
+
+namespace {
+
+void free_store(ImGuiContext*, ImGuiContextHook* hook) { delete static_cast<FieldStore*>(hook->UserData); }
+
+FieldStore* current_store() {
+    ImGuiContext* g = ImGui::GetCurrentContext();
+    return g ? &field_store(*g) : nullptr;
+}
+
+}  // namespace
+
+FieldStore& field_store(ImGuiContext& g) {
+    const ImGuiID owner = ImHashStr("tessarel text fields");
+    for (const ImGuiContextHook& hook : g.Hooks)
+        if (hook.Owner == owner) return *static_cast<FieldStore*>(hook.UserData);
+    ImGuiContextHook hook;
+    hook.Type = ImGuiContextHookType_Shutdown;
+    hook.Owner = owner;
+    hook.Callback = free_store;
+    hook.UserData = new FieldStore;
+    ImGui::AddContextHook(&g, &hook);
+    return *static_cast<FieldStore*>(hook.UserData);
+}
+
+void begin_edit(FieldStore& store, ImGuiID id, std::string& text, bool single_line) {
+    if (store.edit_id != 0) end_edit(store);
+    const ImGuiWindow* window = ImGui::GetCurrentWindow();
+    load(store.edit, text, single_line);
+    store.edit.history = take(store.shelf, id, text);
+    store.edit_scopes.assign(window->IDStack.begin(), window->IDStack.end());
+    store.edit_id = id;
+    store.bound = &text;
+    store.blink = -0.3f;
+    store.scroll_x = 0.0f;
+    store.dragging = false;
+    store.follow_next = false;
+}
+
+void end_edit(FieldStore& store) {
+    if (store.edit_id == 0) return;
+    if (GImGui->ActiveId == store.edit_id) ImGui::ClearActiveID();
+    refresh(store.edit);
+    end_step(store.edit);
+    park(store.shelf, store.edit_id, store.edit.text, std::move(store.edit_scopes), std::move(store.edit.history));
+    store.edit.history = EditHistory{};
+    store.edit_scopes.clear();
+    store.edit_id = 0;
+    store.bound = nullptr;
+    store.dragging = false;
+    fit_histories(store);
+}
+
+void fit_histories(FieldStore& store) { fit_limit(store.shelf, store.edit.history); }
+
+void keep_in_view(const ImRect& rect) {
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    // A child window that fits its content takes its new height a frame
+    // late, and its parent would cut the scroll short at the old one: the
+    // parents learn now how far the content reaches (with the spacing the
+    // scroll keeps below it).
+    const float reach = rect.Max.y + ImGui::GetStyle().ItemSpacing.y;
+    for (ImGuiWindow* w = window;
+         w->ParentWindow && (w->Flags & ImGuiWindowFlags_ChildWindow) && (w->ChildFlags & ImGuiChildFlags_AutoResizeY);
+         w = w->ParentWindow)
+        w->ParentWindow->DC.CursorMaxPos.y = std::max(w->ParentWindow->DC.CursorMaxPos.y, reach);
+    ImGui::ScrollToRect(window, rect, ImGuiScrollFlags_KeepVisibleEdgeY);
+}
+
+bool caret_shows(float& blink) {
+    const ImGuiIO& io = ImGui::GetIO();
+    blink += io.DeltaTime;
+    return !io.ConfigInputTextCursorBlink || blink <= 0.0f || std::fmod(blink, 1.20f) <= 0.80f;
+}
+
+void forget_field_histories() {
+    FieldStore* store = current_store();
+    if (!store) return;
+    if (store->edit_id != 0 && GImGui->ActiveId == store->edit_id) ImGui::ClearActiveID();
+    store->edit_id = 0;
+    store->bound = nullptr;
+    store->dragging = false;
+    store->edit.history = EditHistory{};
+    store->edit_scopes.clear();
+    forget_all(store->shelf);
+}
+
+void forget_field_histories_within(ImGuiID scope) {
+    FieldStore* store = current_store();
+    if (!store) return;
+    forget_within(store->shelf, scope);
+    const auto& scopes = store->edit_scopes;
+    if (store->edit_id != 0 && std::find(scopes.begin(), scopes.end(), scope) != scopes.end())
+        store->edit.history = EditHistory{};
+}
+
+std::size_t field_history_bytes() {
+    const FieldStore* store = current_store();
+    return store ? held_bytes(store->shelf, store->edit.history) : 0;
+}
+
+void set_field_history_limit(std::size_t bytes) {
+    if (FieldStore* store = current_store()) {
+        store->shelf.limit = bytes;
+        fit_histories(*store);
+    }
+}
+
+}  // namespace tessarel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "text_field/history_shelf.h"
+#include "text_field/text_engine.h"
+#include "text_field/text_rows.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// What the text fields of one toolkit context share, kept with the context
+// as the toolkit keeps its own fields' state: the rows of note fields not
+// being edited, the one edit in progress, and the histories of the fields
+// edited before (text_field/history_shelf.h).
+namespace tessarel {
+
+// The rows of a field not being edited, kept for as long as its text, width
+// and font stay the same.
+struct FieldLayout {
+    std::string text;
+    const ImFont* font = nullptr;
+    float size = 0.0f;
+    float wrap_width = 0.0f;
+    int glyphs = 0;
+    std::vector<TextRow> rows;
+    int used = 0;  // frame count
+};
+
+struct FieldStore {
+    std::unordered_map<const std::string*, FieldLayout> layouts;  // by the text's owner
+    int pruned = 0;
+    // The one edit in progress.
+    ImGuiID edit_id = 0;
+    const std::string* bound = nullptr;
+    std::vector<std::uint32_t> edit_scopes;  // the identifier scopes of its field
+    EditBuffer edit;
+    float blink = 0.0f;
+    float scroll_x = 0.0f;  // how far a single line being edited is scrolled
+    bool dragging = false;
+    // The caret is kept in view in the frame after an edit too: the new rows
+    // may have brought a scroll bar, which narrows the column and moves them.
+    bool follow_next = false;
+    HistoryShelf shelf;
+};
+
+// The context's store, made on first use and freed with the context.
+FieldStore& field_store(ImGuiContext& g);
+
+// Starts editing text in field id of the current window: the field's history
+// goes on when text is the text it ends in.
+void begin_edit(FieldStore& store, ImGuiID id, std::string& text, bool single_line);
+// Ends the edit in progress (if the field is still the toolkit's active item,
+// it lets go), keeping its history for the field.
+void end_edit(FieldStore& store);
+// After a change: all histories within their bound.
+void fit_histories(FieldStore& store);
+
+// Scrolls the windows around the current one so that rect (the caret) shows
+// from the next frame on.
+void keep_in_view(const ImRect& rect);
+
+// The caret's blink: advances blink by the frame's time; whether the caret shows.
+bool caret_shows(float& blink);
+
+// For the program: drops every field's history and the edit in progress
+// without writing it back, for a project replaced whole.
+void forget_field_histories();
+// Drops the histories of the fields drawn within an identifier scope: rows
+// whose texts moved to other rows or went away.
+void forget_field_histories_within(ImGuiID scope);
+// What all histories take, and their bound (tests make it smaller).
+std::size_t field_history_bytes();
+void set_field_history_limit(std::size_t bytes);
+
+}  // namespace tessarel

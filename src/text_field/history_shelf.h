@@ -1,0 +1,47 @@
+#pragma once
+
+#include "text_field/edit_history.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The histories of the fields edited before, while another one is edited or
+// none. Notes have no identity but their place, so a history is kept with its
+// field's identifier and the exact text it ends in, and goes on only in that
+// field and only while it shows that text.
+namespace tessarel {
+
+struct ParkedHistory {
+    std::string text;                   // the text the history ends in
+    std::vector<std::uint32_t> scopes;  // the identifier scopes the field lies in
+    EditHistory history;
+};
+
+// All histories together, the one being edited included, keep at most this
+// many bytes: 64 MiB, room for a 10 MB deletion and the text it leaves.
+inline constexpr std::size_t history_limit = std::size_t{64} << 20;
+
+struct HistoryShelf {
+    std::unordered_map<std::uint32_t, ParkedHistory> parked;  // by field
+    std::size_t limit = history_limit;
+};
+
+// Keeps field's history, ending in text; an empty history keeps nothing.
+void park(HistoryShelf& shelf, std::uint32_t field, std::string text, std::vector<std::uint32_t> scopes,
+          EditHistory history);
+// The history of field when it ends in text (and drops one that does not).
+EditHistory take(HistoryShelf& shelf, std::uint32_t field, std::string_view text);
+// Drops the histories of the fields within scope.
+void forget_within(HistoryShelf& shelf, std::uint32_t scope);
+void forget_all(HistoryShelf& shelf);
+
+// What the histories take, active being the one of the edit in progress.
+std::size_t held_bytes(const HistoryShelf& shelf, const EditHistory& active);
+// Drops the oldest steps, of any history, until all fit the shelf's limit.
+void fit_limit(HistoryShelf& shelf, EditHistory& active);
+
+}  // namespace tessarel

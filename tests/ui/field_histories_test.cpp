@@ -1,0 +1,438 @@
+// The undo histories of the fields in the editor: each field edited in a run
+// keeps its own for as long as nothing else changes its text, whatever is
+// clicked or edited in between, and loses it when its text is changed from
+// outside (a project opened, restored or new, a note moved or deleted, the
+// same list edited through another copy). The single-line fields share the
+// note fields' history and keep the caret in view sideways; after a paste the
+// editor column scrolls to the caret.
+
+#include "sections_fixture.h"
+
+#include "app/file_threads.h"
+#include "app/snapshots.h"
+
+#include <imgui_internal.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tessarel::testing {
+namespace {
+
+class FieldHistoriesTest : public SectionsTest {
+protected:
+    FieldHistoriesTest() {
+        without_dated_sections();
+        set_notes({"", "", ""});
+    }
+
+    void set_notes(const std::vector<std::string>& texts) {
+        Notes notes;
+        for (const std::string& t : texts) notes.push_back(Note{t, "…", true});
+        project().idea.introduction = notes;
+        driver.run_frames(2);
+    }
+
+    std::string note(std::size_t k) { return project().idea.introduction.at(k).note; }
+
+    const ItemRecord* note_field(std::size_t k) const { return editor_item("##note", k); }
+
+    // A click into a field, then a pause: the next click is no double click.
+    void click_field(const ItemRecord* field) {
+        ASSERT_NE(field, nullptr);
+        driver.click_at(ImVec2(field->rect.Min.x + 20.0f, field->rect.Min.y + 8.0f));
+        driver.run_frames(30);
+    }
+    void click_note(std::size_t k) { click_field(note_field(k)); }
+
+    void type_at_end(const ItemRecord* field, std::string_view typed) {
+        click_field(field);
+        driver.press_key(ImGuiKey_End, ImGuiMod_Ctrl);
+        driver.type(typed);
+    }
+
+    // A control of the row of note k ("##tick", "⬆", "🗑").
+    bool click_row_control(std::size_t k, std::string_view label) {
+        const ItemRecord* field = note_field(k);
+        const ItemRecord* control = field ? beside(label, field->rect) : nullptr;
+        if (!control) return false;
+        driver.click_at(control->rect.GetCenter());
+        driver.run_frames(30);
+        return true;
+    }
+
+    void undo() { driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl); }
+    void redo() { driver.press_key(ImGuiKey_Y, ImGuiMod_Ctrl); }
+
+    const ItemRecord* working_name_field() const { return editor_item("##working_name"); }
+
+    // The window the editor column scrolls in: the central panel's child, not the column inside it.
+    const ImGuiWindow* editor_column() const {
+        const std::string_view panel = central_panel_name;
+        for (const ImGuiWindow* window : driver.context()->Windows) {
+            const std::string_view name = window->Name;
+            if (name.size() > panel.size() && name.substr(0, panel.size()) == panel && name[panel.size()] == '/' &&
+                name.find('/', panel.size() + 1) == std::string_view::npos)
+                return window;
+        }
+        return nullptr;
+    }
+
+    // Where the field being edited shows its caret (its IME place) in the last frame.
+    ImVec2 caret_on_screen() const { return driver.context()->PlatformImeData.InputPos; }
+};
+
+// After anything done elsewhere, the first note's Ctrl+Z takes back its own
+// last word, and only that.
+TEST_F(FieldHistoriesTest, AFieldsHistoryGoesOnAfterOtherFieldsClicksMenusAndTab) {
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        bool click_back = true;  // false: the field is edited again without a click
+    };
+    const std::vector<Case> cases = {
+        {"another note edited", [this] { type_at_end(note_field(1), " other"); }},
+        {"a single-line field edited", [this] { type_at_end(working_name_field(), " name"); }},
+        {"its own tick box", [this] { ASSERT_TRUE(click_row_control(0, "##tick")); }},
+        {"the up button of another row", [this] { ASSERT_TRUE(click_row_control(2, "⬆")); }},
+        {"the delete button of another row", [this] { ASSERT_TRUE(click_row_control(2, "🗑")); }},
+        {"a menu",
+         [this] {
+             open_menu("View");
+             ASSERT_TRUE(menu_open());
+             driver.press_key(ImGuiKey_Escape);
+         }},
+        {"Tab and Shift+Tab",
+         [this] {
+             driver.press_key(ImGuiKey_Tab);
+             driver.type("*");
+             driver.press_key(ImGuiKey_Tab, ImGuiMod_Shift);
+             driver.run_frame();
+         },
+         false},
+        {"Escape", [this] { driver.press_key(ImGuiKey_Escape); }},
+    };
+    for (const Case& c : cases) {
+        set_notes({"one", "two", "three"});
+        type_at_end(note_field(0), " first second");
+        ASSERT_EQ(note(0), "one first second") << c.name;
+        c.meanwhile();
+        const std::vector<Note> others(project().idea.introduction.begin() + 1, project().idea.introduction.end());
+        if (c.click_back) click_note(0);
+        undo();
+        EXPECT_EQ(note(0), "one first ") << c.name;
+        undo();
+        EXPECT_EQ(note(0), "one ") << c.name;  // the blank typed first is a step of its own
+        redo();
+        EXPECT_EQ(note(0), "one first ") << c.name;
+        for (std::size_t k = 0; k < others.size(); ++k)
+            EXPECT_EQ(note(k + 1), others[k].note) << c.name << ": note " << k + 1;
+        driver.press_key(ImGuiKey_Escape);
+    }
+}
+
+// Each field has a history of its own: undo in one never reaches another.
+TEST_F(FieldHistoriesTest, EachFieldUndoesOnlyItsOwnChanges) {
+    set_notes({"a", "b"});
+    type_at_end(note_field(0), " one");
+    type_at_end(working_name_field(), "Name");
+    type_at_end(note_field(1), " two");
+    click_note(0);
+    undo();
+    undo();
+    undo();
+    EXPECT_EQ(note(0), "a");
+    EXPECT_EQ(note(1), "b two");
+    EXPECT_EQ(project().working_name.title, "Name");
+    click_field(working_name_field());
+    undo();
+    EXPECT_EQ(project().working_name.title, "");
+    EXPECT_EQ(note(1), "b two");
+}
+
+// Texts changed from outside lose their fields' histories, even where the
+// new text is the very text a history ends in: undo then changes nothing.
+TEST_F(FieldHistoriesTest, AHistoryIsDroppedWhenItsTextIsChangedFromOutside) {
+    // Leaves note k with text that ends its history: " x" typed, then taken away.
+    const auto history_ending_in_same_text = [this](std::size_t k) {
+        type_at_end(note_field(k), " x");
+        driver.press_key(ImGuiKey_Backspace);
+        driver.press_key(ImGuiKey_Backspace);
+        driver.press_key(ImGuiKey_Escape);
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> notes;
+        std::size_t edited;  // the note whose history is made
+        std::function<void()> from_outside;
+        std::vector<std::string> expected;  // the notes after Ctrl+Z in each note
+    };
+    const std::vector<Case> cases = {
+        {"a file opened",
+         {"same"},
+         0,
+         [this] {
+             Project opened = default_project();
+             opened.idea.introduction = {Note{"same", "", true}};
+             editor().open_requested = true;
+             ASSERT_TRUE(editor().loaded_tx.send(project_file_bytes(opened)));
+             driver.run_frames(3);
+         },
+         {"same"}},
+        {"a snapshot restored",
+         {"same"},
+         0,
+         [this] {
+             make_snapshot(editor(), LocalDateTime{2026, 12, 14, 9, 30, 0});
+             open_menu("File");
+             open_submenu("Snapshots");
+             const ItemRecord* restore = driver.find("↺", "##Menu");
+             ASSERT_NE(restore, nullptr);
+             driver.click_at(restore->rect.GetCenter());
+             driver.run_frames(3);
+         },
+         {"same"}},
+        {"a note moved up", {"same", "same"}, 1, [this] { ASSERT_TRUE(click_row_control(1, "⬆")); }, {"same", "same"}},
+        {"a note deleted and another added in its place",
+         {"first", "same"},
+         1,
+         [this] {
+             ASSERT_TRUE(click_row_control(1, "🗑"));
+             project().idea.introduction.push_back(Note{"same", "…", true});
+             driver.run_frames(2);
+         },
+         {"first", "same"}},
+        {"the list edited through another copy of it",
+         {"same"},
+         0,
+         [this] {
+             // The index list names the introduction twice: a second copy of its list below.
+             project().idea.index_list.push_back(Segment{SegmentVariety::idea(IdeaPart::Introduction), 1});
+             driver.run_frames(2);
+             type_at_end(note_field(1), "!");
+             driver.press_key(ImGuiKey_Escape);
+         },
+         {"same!"}},
+    };
+    const std::vector<Segment> index_list = project().idea.index_list;
+    for (const Case& c : cases) {
+        project().idea.index_list = index_list;
+        set_notes(c.notes);
+        history_ending_in_same_text(c.edited);
+        ASSERT_EQ(note(c.edited), c.notes[c.edited]) << c.name;
+        c.from_outside();
+        for (std::size_t k = 0; k < c.expected.size(); ++k) {
+            click_note(k);
+            undo();
+            driver.press_key(ImGuiKey_Escape);
+        }
+        ASSERT_EQ(project().idea.introduction.size(), c.expected.size()) << c.name;
+        for (std::size_t k = 0; k < c.expected.size(); ++k)
+            EXPECT_EQ(note(k), c.expected[k]) << c.name << ", note " << k;
+    }
+}
+
+// Note lists inside items move in memory when their item list grows (a
+// participant added moves every participant's lists): their fields' histories
+// stay with them.
+TEST_F(FieldHistoriesTest, AHistoryOutlivesItsListMovingInMemory) {
+    project() = default_project();
+    Participant first;
+    first.index_list = default_participant_index_list();
+    first.contribution = {Note{"start", "…", true}};
+    project().team.participants = {first};
+    project().team.participants.shrink_to_fit();
+    set_level(3);
+    ASSERT_EQ(editor_items("##note").size(), 1u);
+    type_at_end(note_field(0), " typed words");
+    const Notes* before = &project().team.participants[0].contribution;
+    std::vector<ItemRecord> pluses;  // copies: hovering runs frames, which log the items anew
+    for (const ItemRecord* plus : editor_items("+")) pluses.push_back(*plus);
+    const ItemRecord* add_member = nullptr;
+    for (const ItemRecord& plus : pluses)
+        if (tooltip_of(&plus) == "Add a member") add_member = &plus;
+    ASSERT_NE(add_member, nullptr);
+    driver.click_at(add_member->rect.GetCenter());
+    driver.run_frames(2);
+    ASSERT_EQ(project().team.participants.size(), 2u);
+    ASSERT_NE(&project().team.participants[0].contribution, before);
+    click_note(0);
+    undo();
+    EXPECT_EQ(project().team.participants[0].contribution[0].note, "start typed ");
+}
+
+// Snapshot names are rows too: moved up, they lose their fields' histories,
+// though the names are the same.
+TEST_F(FieldHistoriesTest, ASnapshotNameMovedUpLosesItsHistory) {
+    make_snapshot(editor(), LocalDateTime{2026, 12, 14, 9, 30, 0});
+    make_snapshot(editor(), LocalDateTime{2026, 12, 14, 9, 31, 0});
+    editor().snapshots[0].record = editor().snapshots[1].record = "same";
+    open_menu("File");
+    open_submenu("Snapshots");
+    const auto names = [&] { return driver.find_all("##name", "##Menu"); };
+    ASSERT_EQ(names().size(), 2u);
+    // Drawn newest first: the second field is the first snapshot's.
+    driver.click_at(names()[1]->rect.GetCenter());
+    driver.press_key(ImGuiKey_End);
+    driver.type(" x");
+    driver.press_key(ImGuiKey_Backspace);
+    driver.press_key(ImGuiKey_Backspace);
+    ASSERT_EQ(editor().snapshots[0].record, "same");
+    const auto ups = driver.find_all("⬆", "##Menu");
+    ASSERT_EQ(ups.size(), 2u);
+    driver.click_at(ups[1]->rect.GetCenter());
+    driver.run_frames(30);
+    ASSERT_TRUE(menu_open());
+    driver.click_at(names()[1]->rect.GetCenter());
+    undo();
+    EXPECT_EQ(editor().snapshots[0].record, "same");
+    EXPECT_EQ(editor().snapshots[1].record, "same");
+}
+
+// "New" replaces the project: the working name's history, though it ends in
+// the same empty text, does nothing to the new project's.
+TEST_F(FieldHistoriesTest, UndoAfterNewDoesNothingToTheNewProject) {
+    type_at_end(working_name_field(), "Alpha");
+    driver.press_key(ImGuiKey_A, ImGuiMod_Ctrl);
+    driver.press_key(ImGuiKey_Backspace);
+    ASSERT_EQ(project().working_name.title, "");
+    open_menu("File");
+    ASSERT_TRUE(driver.click("New", "##Menu"));
+    driver.run_frames(3);
+    click_field(working_name_field());
+    for (int i = 0; i < 2; ++i) {
+        undo();
+        EXPECT_EQ(project().working_name.title, "") << "undo " << i + 1;
+    }
+}
+
+// Single-line fields: Enter ends the edit and keeps the text; Tab moves on
+// and chooses all of the next field; pasted line breaks become blanks; every
+// byte stays.
+TEST_F(FieldHistoriesTest, SingleLineFieldsEndOnEnterMoveOnTabAndKeepEveryByte) {
+    type_at_end(working_name_field(), "Alpha Beta");
+    driver.press_key(ImGuiKey_Enter);
+    EXPECT_EQ(driver.context()->ActiveId, 0u);
+    driver.type("x");
+    EXPECT_EQ(project().working_name.title, "Alpha Beta");
+
+    editor().edit_section_titles = true;
+    project().idea.title = "Idea title";
+    driver.run_frames(2);
+    type_at_end(working_name_field(), " Gamma");
+    driver.press_key(ImGuiKey_Tab);
+    driver.type("New");  // the idea's rename field, chosen whole
+    EXPECT_EQ(project().idea.title, "New");
+    driver.press_key(ImGuiKey_Tab, ImGuiMod_Shift);
+    driver.run_frame();
+    undo();
+    EXPECT_EQ(project().working_name.title, "Alpha Beta ");
+    EXPECT_EQ(project().idea.title, "New");
+
+    driver.clipboard = "line one\r\nline two\nthree\rfour";
+    driver.press_key(ImGuiKey_A, ImGuiMod_Ctrl);
+    driver.press_key(ImGuiKey_V, ImGuiMod_Ctrl);
+    EXPECT_EQ(project().working_name.title, "line one line two three four");
+
+    driver.press_key(ImGuiKey_Escape);
+    const std::string stored("head\0tail", 9);
+    project().working_name.title = stored;
+    driver.run_frames(2);
+    type_at_end(working_name_field(), "!");
+    driver.press_key(ImGuiKey_Home);
+    driver.type("x");
+    EXPECT_EQ(project().working_name.title, "x" + stored + "!");
+}
+
+TEST_F(FieldHistoriesTest, TheSingleLineHintShowsOnlyWhileTheTextIsEmpty) {
+    const std::string hint = "{ Give this project a descriptive working name }";
+    EXPECT_NE(editor_text().find(hint), std::string::npos);
+    type_at_end(working_name_field(), "W");
+    EXPECT_EQ(editor_text().find(hint), std::string::npos);
+    EXPECT_NE(editor_text().find("{ W }"), std::string::npos);
+    driver.press_key(ImGuiKey_Backspace);
+    EXPECT_NE(editor_text().find(hint), std::string::npos);
+}
+
+// A single line longer than its field scrolls sideways: the caret stays
+// inside the field as it goes to either end and as text is typed or pasted.
+TEST_F(FieldHistoriesTest, TheCaretOfALongSingleLineStaysInsideItsField) {
+    std::string long_name;
+    for (int i = 0; i < 60; ++i) long_name += "Hedgerow" + std::to_string(i) + " ";
+    project().working_name.title = long_name;
+    driver.run_frames(2);
+    const ImRect frame = working_name_field()->rect;
+    ASSERT_GT(ImGui::CalcTextSize(long_name.c_str()).x, 3.0f * frame.GetWidth());
+    const auto inside = [&] {
+        const float x = caret_on_screen().x;
+        return x >= frame.Min.x && x <= frame.Max.x;
+    };
+    click_field(working_name_field());
+    EXPECT_TRUE(inside());
+    driver.press_key(ImGuiKey_End);
+    EXPECT_TRUE(inside()) << caret_on_screen().x << " outside " << frame.Min.x << ".." << frame.Max.x;
+    for (int i = 0; i < 30; ++i) {
+        driver.type("z");
+        EXPECT_TRUE(inside()) << "after " << i + 1 << " typed";
+    }
+    driver.press_key(ImGuiKey_Home);
+    EXPECT_NEAR(caret_on_screen().x, frame.Min.x + ImGui::GetStyle().FramePadding.x - 1.0f, 1.0f);
+    driver.clipboard = long_name;
+    driver.press_key(ImGuiKey_V, ImGuiMod_Ctrl);
+    EXPECT_TRUE(inside());
+    EXPECT_EQ(project().working_name.title, long_name + long_name + std::string(30, 'z'));
+}
+
+// A 64 KB paste at the end of a note, with Ctrl+V held down: in the frame
+// after the paste the editor column has scrolled so that the caret shows.
+// Where the paste is what makes the column scroll at all, the scroll bar that
+// comes narrows the column and moves the rows: the caret shows a frame later.
+TEST_F(FieldHistoriesTest, AfterALargePasteTheCaretIsInViewInTheNextFrame) {
+    driver.set_display_size(ImVec2(1280.0f, 600.0f));
+    std::string pasted;
+    for (int i = 0; pasted.size() < (64u << 10); ++i) pasted += "wrens " + std::to_string(i) + " sing in winter ";
+    const auto caret_in_view = [&] {
+        const ImGuiWindow* column = editor_column();
+        if (!column) return false;
+        const ImVec2 caret = caret_on_screen();
+        const float row = driver.context()->PlatformImeData.InputLineHeight;
+        return caret.y >= column->InnerRect.Min.y && caret.y + row <= column->InnerRect.Max.y;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> notes;  // the paste goes at the end of the first one
+        int frames_after;                // until the caret shows
+    };
+    const std::vector<Case> cases = {
+        {"a column that scrolls already", {"Start.", std::string(60, '\n')}, 1},
+        {"a column that begins to scroll", {"Start."}, 2},
+    };
+    for (const Case& c : cases) {
+        set_notes(c.notes);
+        type_at_end(note_field(0), " ");
+        driver.clipboard = pasted;
+        ImGuiIO& io = driver.io();
+        io.AddKeyEvent(ImGuiMod_Ctrl, true);
+        io.AddKeyEvent(ImGuiKey_V, true);
+        driver.run_frame();  // the paste
+        EXPECT_TRUE(note(0) == "Start. " + pasted) << c.name;
+        int frames = 0;
+        while (frames < 4 && !caret_in_view()) {
+            const ImGuiWindow* w = editor_column();
+            driver.run_frame(), ++frames;
+        }
+        EXPECT_EQ(frames, c.frames_after) << c.name;
+        EXPECT_GT(editor_column()->Scroll.y, 0.0f) << c.name;
+        driver.run_frames(3);
+        EXPECT_TRUE(caret_in_view()) << c.name << ": the column scrolled away again";
+        io.AddKeyEvent(ImGuiKey_V, false);
+        io.AddKeyEvent(ImGuiMod_Ctrl, false);
+        driver.press_key(ImGuiKey_Escape);
+        ImGui::SetScrollY(const_cast<ImGuiWindow*>(editor_column()), 0.0f);
+        driver.run_frames(2);
+    }
+}
+
+}  // namespace
+}  // namespace tessarel::testing
