@@ -1,5 +1,7 @@
 #include "glyph_atlas/glyph_coverage.h"
 
+#include "glyph_atlas/atlas_generation.h"
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -61,7 +63,7 @@ void request_glyphs(std::string_view utf8, ImFont* font) {
     if (i == utf8.size()) return;
     if (!font) font = ImGui::GetFont();
     if (!font || !font->ContainerAtlas || !font->ContainerAtlas->UserData) return;
-    auto& requests = *static_cast<GlyphRequests*>(font->ContainerAtlas->UserData);
+    auto& requests = *static_cast<AtlasTag*>(font->ContainerAtlas->UserData)->requests;
     const char* end = utf8.data() + utf8.size();
     while (i < utf8.size()) {
         unsigned int c = 0;

@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ struct EditBuffer {
     const ImFont* font = nullptr;
     float size = 0.0f;
     float wrap_width = 0.0f;
-    int glyphs = 0;           // the font's glyph count the rows were measured with
+    // Of the atlas the rows were measured with: font is never used in a later one.
+    std::uint64_t generation = 0;
     bool stale = false;       // units changed since text and rows were made
     bool at_row_end = false;  // a caret at a soft break shows at the end of the row before it
     std::unique_ptr<EngineState> engine;
@@ -36,7 +38,8 @@ struct EditBuffer {
 
 // Starts editing text: caret at its start, no history.
 void load(EditBuffer& buffer, std::string_view text);
-// Lays the rows out again when the font, its glyphs or the width changed.
+// Lays the rows out again when the atlas's generation, the font or the width
+// changed.
 void set_layout(EditBuffer& buffer, const ImFont& font, float size, float wrap_width);
 // Brings text and rows up to date with the units after edits; true when the
 // text changed.
