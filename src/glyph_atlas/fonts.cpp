@@ -20,18 +20,14 @@ namespace {
 
 constexpr std::array<float, font_role_count> role_points{body_text_size, 14.0f, 16.0f, heading_text_size};
 
-// What every frame may show from the start, taken from the text face: Latin
-// and its common extensions, punctuation and currency signs, and the fallback
-// glyph.
-constexpr ImWchar start_text_ranges[] = {
-    0x0020, 0x024F,  // Basic Latin, Latin-1, Latin Extended-A and -B
-    0x1E00, 0x1EFF,  // Latin Extended Additional
-    0x2000, 0x206F,  // General Punctuation
-    0x20A0, 0x20CF,  // currency signs
-    0xFFFD, 0xFFFD,
-};
+// What every frame may show from the start, taken from the text face: Basic
+// Latin, Latin-1 and the fallback glyph. Any other letter joins a font a
+// frame after the text drawn in it asks for it.
+constexpr ImWchar start_text_ranges[] = {0x0020, 0x00FF, 0xFFFD, 0xFFFD};
 
-// The interface's own symbols, from whichever face has them.
+// The interface's own symbols, from whichever face has them; its emoji in the
+// body font only, which draws them. A font's glyph index is as long as its
+// highest code point: an emoji makes it 128 K entries long.
 constexpr std::string_view interface_symbols = "ℹ⬆↺↵→×−≤≥•…—–’☑☀🌙🗑👁📝";
 
 }  // namespace
@@ -102,7 +98,9 @@ bool build(ImFontAtlas& atlas, FontBuilder& builder) {
     bool ok = !faces.text_face.empty() && faces.emoji;
     for (int role = 0; role < font_role_count; ++role) {
         const float pixels = role_points[role] * builder.zoom;
-        std::vector<char32_t> wanted = builder.symbols;
+        std::vector<char32_t> wanted;
+        for (char32_t c : builder.symbols)
+            if (role == static_cast<int>(FontRole::Body) || source_of(faces, c) != from_emoji) wanted.push_back(c);
         wanted.insert(wanted.end(), builder.added[role].begin(), builder.added[role].end());
         std::sort(wanted.begin(), wanted.end());
         wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
@@ -157,8 +155,12 @@ bool build(ImFontAtlas& atlas, FontBuilder& builder) {
     int width = 0;
     int height = 0;
     atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
-    // The faces' data (a copy of the file per font) is not needed once the
-    // glyphs are made: a later build reads the files again.
+    // Only the colour texture is drawn from; the faces' data (a copy of the
+    // file per font) is not needed once the glyphs are made.
+    if (atlas.TexPixelsAlpha8) {
+        IM_FREE(atlas.TexPixelsAlpha8);
+        atlas.TexPixelsAlpha8 = nullptr;
+    }
     atlas.ClearInputData();
     return ok;
 }
@@ -288,6 +290,8 @@ bool wait_for_font_atlas(FontSet& fonts) {
         start_build(fonts);
     }
 }
+
+void drop_uploaded_pixels(ImFontAtlas& atlas) { atlas.ClearTexData(); }
 
 ImFont* font(FontRole role) {
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;

@@ -19,8 +19,8 @@ inline constexpr float body_text_size = 12.5f;
 inline constexpr float heading_text_size = 18.0f;
 
 // The fonts of the atlas, in the order build_font_atlas adds them. Every one
-// is DejaVu Sans with Noto Color Emoji merged in (and, on demand, whatever
-// installed face covers the text shown); Body is the default font.
+// is DejaVu Sans (with, on demand, Noto Color Emoji and whatever installed
+// face covers the text shown); Body is the default font.
 enum class FontRole { Body = 0, Size14 = 1, Size16 = 2, Heading = 3 };
 inline constexpr int font_role_count = 4;
 
@@ -70,9 +70,9 @@ void attach_context(FontSet& fonts, ImGuiContext& context);
 void detach_context(FontSet& fonts, ImGuiContext& context);
 
 // Builds the four fonts at the given zoom (faces found through fontconfig)
-// holding what the interface itself shows (Latin and its common extensions,
-// punctuation, the program's symbols) and their RGBA texture, on the calling
-// thread. The atlas keeps no input data: a later
+// holding what the interface itself shows (Basic Latin and Latin-1, the
+// program's symbols; its emoji in the body font only) and their RGBA
+// texture, on the calling thread. The atlas keeps no input data: a later
 // build reads the faces' files again. Returns false when a face is missing;
 // the atlas then holds what could be found, or the toolkit's built-in font,
 // so drawing still works. With a font set the atlas is published as the
@@ -94,6 +94,11 @@ bool grow_font_atlas(FontSet& fonts);
 // Between frames: waits until every glyph requested so far is in the live
 // atlas (or known to have no face). True when it published an atlas.
 bool wait_for_font_atlas(FontSet& fonts);
+
+// After the renderer has made its texture from the atlas: frees the atlas's
+// copy of the pixels. Nothing may ask the atlas for its pixels again (it
+// would try to build itself anew, from input data it no longer has).
+void drop_uploaded_pixels(ImFontAtlas& atlas);
 
 // The font of a role in the current context's atlas. Fetch it anew after
 // every frame: an atlas published between frames has other fonts.

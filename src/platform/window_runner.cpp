@@ -123,9 +123,11 @@ bool wait_for_event(SDL_Event& event, int timeout_ms) {
 // builder thread: the frame never waits for a rebuild.
 void grow_fonts(Session& session, RedrawPolicy& policy) {
     if (!grow_font_atlas(session.fonts)) return;
-    // Glyphs the frames lacked are in the new atlas: upload it and draw again.
+    // Glyphs the frames lacked are in the new atlas: upload it and draw again. The texture is
+    // drawn from, not the atlas's own copy of the pixels, which goes.
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
+    drop_uploaded_pixels(*live_atlas(session.fonts));
     policy.note_activity(seconds_now());
 }
 
@@ -198,6 +200,10 @@ std::optional<std::string> run_session(Session& session, const WindowOptions& op
     if (!session.sdl_backend) return "cannot attach the toolkit to the window";
     session.gl_backend = ImGui_ImplOpenGL3_Init("#version 130");
     if (!session.gl_backend) return "cannot attach the toolkit to OpenGL";
+    // The shaders and the font texture, made here rather than in the first frame so that the
+    // atlas's copy of the pixels can go at once.
+    if (!ImGui_ImplOpenGL3_CreateDeviceObjects()) return "cannot make the toolkit's OpenGL objects";
+    drop_uploaded_pixels(*live_atlas(session.fonts));
 
     session.link = std::make_shared<LoopLink>();
     std::shared_ptr<LoopLink> link = session.link;

@@ -222,6 +222,54 @@ TEST_F(AtlasGrowthTest, OneFaceSearchPerFrameAndCodePointsWithoutFaceRemembered)
     EXPECT_EQ(fonts.generation, generation + 2);
 }
 
+// Memory: once the renderer has its texture, the atlas holds neither its
+// pixels nor the faces' data, and it is still drawn with; growth then builds
+// from the faces' files.
+TEST_F(AtlasGrowthTest, AfterUploadTheAtlasHoldsNoPixelsAndNoInputData) {
+    for (int step = 0; step < 2; ++step) {
+        ImFontAtlas& uploaded = atlas();
+        EXPECT_TRUE(uploaded.ConfigData.empty()) << step;
+        EXPECT_EQ(uploaded.TexPixelsAlpha8, nullptr) << step;
+        ASSERT_NE(uploaded.TexPixelsRGBA32, nullptr) << step;  // for the renderer
+        drop_uploaded_pixels(uploaded);
+        EXPECT_EQ(uploaded.TexPixelsRGBA32, nullptr) << step;
+        EXPECT_EQ(uploaded.TexPixelsAlpha8, nullptr) << step;
+
+        ImGuiContext* context = new_context(fonts);
+        run_frame(*context, [] { ImGui::Text("Budget"); });
+        EXPECT_GT(ImGui::CalcTextSize("Budget").x, 0.0f);
+        EXPECT_EQ(uploaded.TexPixelsRGBA32, nullptr) << step;  // not built again
+        destroy_context(fonts, context);
+
+        if (step == 0) {
+            request_glyphs("λ", role(FontRole::Body));
+            ASSERT_TRUE(wait_for_font_atlas(fonts));
+            const ImFontGlyph* glyph = role(FontRole::Body)->FindGlyphNoFallback(U'λ');
+            ASSERT_NE(glyph, nullptr);
+            EXPECT_GT(painted_pixels(*glyph), 0);
+            EXPECT_GT(painted_pixels(*role(FontRole::Body)->FindGlyphNoFallback(U'A')), 0);
+        }
+    }
+}
+
+// Memory: the start atlas holds the interface's emoji in the body font only,
+// so the other fonts' glyph indexes (as long as their highest code point) stop
+// below the emoji; an emoji asked for in another font joins it.
+TEST_F(AtlasGrowthTest, AtStartOnlyTheBodyFontHoldsEmoji) {
+    for (char32_t c : {U'🗑', U'👁', U'📝', U'🌙'}) EXPECT_TRUE(has(FontRole::Body, c));
+    for (FontRole r : {FontRole::Size14, FontRole::Size16, FontRole::Heading}) {
+        EXPECT_LE(role(r)->IndexLookup.Size, 0x10000) << static_cast<int>(r);
+        EXPECT_FALSE(has(r, U'📝')) << static_cast<int>(r);
+        EXPECT_TRUE(has(r, U'ℹ')) << static_cast<int>(r);
+    }
+    request_glyphs("📝", role(FontRole::Heading));
+    ASSERT_TRUE(wait_for_font_atlas(fonts));
+    const ImFontGlyph* glyph = role(FontRole::Heading)->FindGlyphNoFallback(U'📝');
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_TRUE(glyph->Colored);
+    EXPECT_GT(painted_pixels(*glyph), 0);
+}
+
 // A build still running when its set goes away is waited for, not left
 // writing into freed memory (the sanitizer build sees it).
 TEST(AtlasGrowth, ASetGoingAwayWaitsForItsBuild) {
