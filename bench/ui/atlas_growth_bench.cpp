@@ -25,20 +25,25 @@ std::string text_of(char32_t first, int count) {
     return text;
 }
 
-// A toolkit context on an atlas of its own, as the program holds them.
+// A toolkit context on a font set of its own, as the program holds them.
 struct Screen {
-    ImFontAtlas atlas;
     FontSet fonts;
     ImGuiContext* context = nullptr;
 
     Screen() {
-        build_font_atlas(atlas, fonts, zoom_factor);
-        context = ImGui::CreateContext(&atlas);
+        build_font_atlas(fonts, zoom_factor);
+        context = ImGui::CreateContext(live_atlas(fonts));
+        attach_context(fonts, *context);
+        ImGui::SetCurrentContext(context);
         ImGui::GetIO().IniFilename = nullptr;
         ImGui::GetIO().DisplaySize = ImVec2(1280, 768);
         ImGui::GetIO().DeltaTime = 1.0f / 60.0f;
     }
-    ~Screen() { ImGui::DestroyContext(context); }
+    ~Screen() {
+        detach_context(fonts, *context);
+        ImGui::DestroyContext(context);
+    }
+    ImFontAtlas& atlas() const { return *live_atlas(fonts); }
 
     // One frame showing the text as a note, then the atlas's turn between frames.
     bool frame(const std::string& note) {
@@ -48,7 +53,7 @@ struct Screen {
         label(note, true);
         ImGui::End();
         ImGui::Render();
-        return grow_font_atlas(atlas, fonts);
+        return grow_font_atlas(fonts);
     }
 };
 
@@ -59,9 +64,9 @@ constexpr int han_in_atlas = 3000;
 std::unique_ptr<Screen> screen_with_han() {
     auto screen = std::make_unique<Screen>();
     const std::string han = text_of(han_first, han_in_atlas);
-    for (ImFont* font : screen->atlas.Fonts) request_glyphs(han, font);
-    grow_font_atlas(screen->atlas, screen->fonts);
-    wait_for_font_atlas(screen->atlas, screen->fonts);
+    for (ImFont* font : screen->atlas().Fonts) request_glyphs(han, font);
+    grow_font_atlas(screen->fonts);
+    wait_for_font_atlas(screen->fonts);
     return screen;
 }
 
@@ -74,13 +79,13 @@ void BM_FrameAskingForNewGlyph(benchmark::State& state) {
     for (auto _ : state) {
         screen->frame(typed + text_of(next++, 1));
         state.PauseTiming();
-        wait_for_font_atlas(screen->atlas, screen->fonts);
+        wait_for_font_atlas(screen->fonts);
         state.ResumeTiming();
     }
     int glyphs = 0;
-    for (ImFont* font : screen->atlas.Fonts) glyphs += font->Glyphs.Size;
+    for (ImFont* font : screen->atlas().Fonts) glyphs += font->Glyphs.Size;
     state.counters["glyphs"] = glyphs;
-    state.counters["texture_height"] = screen->atlas.TexHeight;
+    state.counters["texture_height"] = screen->atlas().TexHeight;
 }
 BENCHMARK(BM_FrameAskingForNewGlyph)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -115,7 +120,7 @@ void first_frame(benchmark::State& state, bool until_known) {
         auto screen = std::make_unique<Screen>();
         state.ResumeTiming();
         screen->frame(note);
-        if (until_known) wait_for_font_atlas(screen->atlas, screen->fonts);
+        if (until_known) wait_for_font_atlas(screen->fonts);
         state.PauseTiming();
         screen.reset();
         state.ResumeTiming();

@@ -13,9 +13,8 @@
 namespace {
 
 struct Atlas {
-    ImFontAtlas atlas;
     tessarel::FontSet fonts;
-    Atlas() { tessarel::build_font_atlas(atlas, fonts, tessarel::zoom_factor); }
+    Atlas() { tessarel::build_font_atlas(fonts, tessarel::zoom_factor); }
 };
 
 Atlas& shared_atlas() {
@@ -36,11 +35,11 @@ std::vector<std::string> notes(const std::string& sentence) {
 
 void run(benchmark::State& state, const std::string& sentence) {
     Atlas& shared = shared_atlas();
-    ImFont* body = shared.atlas.Fonts[0];
     const std::vector<std::string> all = notes(sentence);
     // Once so that the atlas holds everything, as from the second frame on.
-    for (const std::string& note : all) tessarel::request_glyphs(note, body);
-    tessarel::wait_for_font_atlas(shared.atlas, shared.fonts);
+    for (const std::string& note : all) tessarel::request_glyphs(note, tessarel::live_atlas(shared.fonts)->Fonts[0]);
+    tessarel::wait_for_font_atlas(shared.fonts);
+    ImFont* body = tessarel::live_atlas(shared.fonts)->Fonts[0];
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (const std::string& note : all) tessarel::request_glyphs(note, body);

@@ -38,17 +38,16 @@ std::string paragraph(const std::string& sentence, std::size_t size) {
 }
 
 struct Font {
-    ImFontAtlas atlas;
     FontSet fonts;
     Font() {
-        build_font_atlas(atlas, fonts, zoom_factor);
-        wait_for_font_atlas(atlas, fonts);
+        build_font_atlas(fonts, zoom_factor);
+        wait_for_font_atlas(fonts);
     }
 };
 
 const ImFont& body_font() {
     static Font font;
-    return *font.atlas.Fonts[0];
+    return *live_atlas(font.fonts)->Fonts[0];
 }
 
 constexpr float wrap_width = 600.0f;

@@ -2,6 +2,7 @@
 # Whole-program figures on a private Xvfb display (reported, never asserted):
 #   - time from start to the first frame on screen (the window is shown once its first frame is drawn),
 #     against the same for a bare SDL2 + OpenGL window (bench/window/bare_window.cpp), runs interleaved;
+#   - resident memory of both 3 s after their first frame (past the program's first burst of frames);
 #   - CPU used and wake-ups of the interface thread during 5 s of idle after start-up.
 #   bench/window/startup_idle.sh [TESSAREL] [RUNS] [BARE_WINDOW]
 set -euo pipefail
@@ -35,6 +36,7 @@ sleep 1
 now_ms() { date +%s%3N; }
 visible() { timeout 5 xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
 wakeups() { awk '/^voluntary_ctxt_switches/ {v = $2} /^nonvoluntary_ctxt_switches/ {n = $2} END {print v + n}' "/proc/$1/task/$1/status"; }
 
 # Sets elapsed to the milliseconds from start until a window of that title is visible; the process
@@ -55,14 +57,19 @@ stop_app() { kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""; }
 
 first_frame=()
 bare_frame=()
+app_rss=()
+bare_rss=()
 for ((run = 1; run <= runs; run++)); do
   time_to_window "$bare" '^Bare window$'
   bare_frame+=("$elapsed")
+  sleep 3
+  bare_rss+=("$(rss_kib "$app_pid")")
   stop_app
   time_to_window "$program" '^Tessarel$'
   first_frame+=("$elapsed")
+  sleep 3  # past the short burst of frames that follows start-up
+  app_rss+=("$(rss_kib "$app_pid")")
   if [ "$run" -eq "$runs" ]; then
-    sleep 3  # past the short burst of frames that follows start-up
     hz=$(getconf CLK_TCK)
     t0=$(cpu_ticks "$app_pid"); w0=$(wakeups "$app_pid")
     sleep 5
@@ -79,4 +86,10 @@ bare_median=$(median "${bare_frame[@]}")
 echo "start to first frame (ms, $runs runs): $(IFS=,; echo "${first_frame[*]}")  median $app_median"
 echo "bare SDL2 + OpenGL window (ms, $runs runs): $(IFS=,; echo "${bare_frame[*]}")  median $bare_median"
 echo "ratio: $(awk -v a="$app_median" -v b="$bare_median" 'BEGIN {printf "%.2f", a / b}')"
+mib() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+app_rss_median=$(median "${app_rss[@]}")
+bare_rss_median=$(median "${bare_rss[@]}")
+echo "resident 3 s after the first frame (MiB, median of $runs): program $(mib "$app_rss_median")," \
+  "bare window $(mib "$bare_rss_median"), ratio $(awk -v a="$app_rss_median" -v b="$bare_rss_median" \
+  'BEGIN {printf "%.2f", a / b}')"
 echo "idle 5 s: CPU ${idle_cpu} % of one core, interface thread woke ${idle_wakeups} times"

@@ -1,6 +1,6 @@
 #include "glyph_atlas/fonts.h"
 
-#include "glyph_atlas/atlas_swap.h"
+#include "glyph_atlas/context_atlas.h"
 #include "glyph_atlas/emoji_glyphs.h"
 #include "glyph_atlas/font_faces.h"
 
@@ -20,18 +20,14 @@ namespace {
 
 constexpr std::array<float, font_role_count> role_points{body_text_size, 14.0f, 16.0f, heading_text_size};
 
-// What every frame may show from the start, taken from the text face: Latin
-// and its common extensions, punctuation and currency signs, and the fallback
-// glyph.
-constexpr ImWchar start_text_ranges[] = {
-    0x0020, 0x024F,  // Basic Latin, Latin-1, Latin Extended-A and -B
-    0x1E00, 0x1EFF,  // Latin Extended Additional
-    0x2000, 0x206F,  // General Punctuation
-    0x20A0, 0x20CF,  // currency signs
-    0xFFFD, 0xFFFD,
-};
+// What every frame may show from the start, taken from the text face: Basic
+// Latin, Latin-1 and the fallback glyph. Any other letter joins a font a
+// frame after the text drawn in it asks for it.
+constexpr ImWchar start_text_ranges[] = {0x0020, 0x00FF, 0xFFFD, 0xFFFD};
 
-// The interface's own symbols, from whichever face has them.
+// The interface's own symbols, from whichever face has them; its emoji in the
+// body font only, which draws them. A font's glyph index is as long as its
+// highest code point: an emoji makes it 128 K entries long.
 constexpr std::string_view interface_symbols = "ℹ⬆↺↵→×−≤≥•…—–’☑☀🌙🗑👁📝";
 
 }  // namespace
@@ -51,8 +47,7 @@ struct FontBuilder {
 struct FontBuild {
     std::unique_ptr<FontBuilder> builder;
     std::vector<std::pair<int, char32_t>> wanted;
-    std::unique_ptr<ImFontAtlas> atlas;  // the new atlas; null when nothing joined
-    std::vector<std::vector<ImWchar>> ranges;
+    std::unique_ptr<TaggedAtlas> next;  // the new atlas; null when nothing joined
     std::atomic<bool> ready = false;
     std::thread thread;
 
@@ -91,19 +86,21 @@ std::vector<char32_t> of_source(FontFaces& faces, const std::vector<char32_t>& c
     return out;
 }
 
-// Builds the four fonts into an atlas that no context draws from; ranges
-// keeps the glyph ranges its inputs point at.
-bool build(ImFontAtlas& atlas, FontBuilder& builder, std::vector<std::vector<ImWchar>>& ranges) {
+// Builds the four fonts into an atlas that no context draws from.
+bool build(ImFontAtlas& atlas, FontBuilder& builder) {
     FontFaces& faces = *builder.faces;
     atlas.Clear();
-    ranges.clear();
+    // The glyph ranges the atlas's inputs point at, until it is built.
+    std::vector<std::vector<ImWchar>> ranges;
     ranges.reserve(font_role_count * (2 + faces.fallbacks.size()));
     if (faces.emoji) faces.emoji->clear();
 
     bool ok = !faces.text_face.empty() && faces.emoji;
     for (int role = 0; role < font_role_count; ++role) {
         const float pixels = role_points[role] * builder.zoom;
-        std::vector<char32_t> wanted = builder.symbols;
+        std::vector<char32_t> wanted;
+        for (char32_t c : builder.symbols)
+            if (role == static_cast<int>(FontRole::Body) || source_of(faces, c) != from_emoji) wanted.push_back(c);
         wanted.insert(wanted.end(), builder.added[role].begin(), builder.added[role].end());
         std::sort(wanted.begin(), wanted.end());
         wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
@@ -158,6 +155,13 @@ bool build(ImFontAtlas& atlas, FontBuilder& builder, std::vector<std::vector<ImW
     int width = 0;
     int height = 0;
     atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+    // Only the colour texture is drawn from; the faces' data (a copy of the
+    // file per font) is not needed once the glyphs are made.
+    if (atlas.TexPixelsAlpha8) {
+        IM_FREE(atlas.TexPixelsAlpha8);
+        atlas.TexPixelsAlpha8 = nullptr;
+    }
+    atlas.ClearInputData();
     return ok;
 }
 
@@ -179,7 +183,7 @@ void run_build(FontBuild& job) {
         added.insert(at, c);
         grew = true;
     }
-    if (!grew || !build(*job.atlas, builder, job.ranges)) job.atlas.reset();
+    if (!grew || !build(job.next->atlas, builder)) job.next.reset();
 }
 
 std::unique_ptr<FontBuilder> new_builder() {
@@ -190,36 +194,44 @@ std::unique_ptr<FontBuilder> new_builder() {
     return builder;
 }
 
-// Takes a finished build back: its faces and glyphs, and its atlas into the
-// live one when it built one. True when the atlas changed.
-bool take_in(ImFontAtlas& atlas, FontSet& fonts) {
+// The atlas becomes the live one: the set's contexts draw with it from their
+// next frame on, and the old one is freed, nothing reaching it any more.
+void publish(FontSet& fonts, std::unique_ptr<TaggedAtlas> next) {
+    next->tag = AtlasTag{&fonts.requests, ++fonts.generation};
+    next->atlas.UserData = &next->tag;
+    for (ImGuiContext* context : fonts.contexts) point_context_at(*context, next->atlas);
+    fonts.live = std::move(next);
+}
+
+// Takes a finished build back: its faces and glyphs, and its atlas when it
+// built one. True when it published an atlas.
+bool take_in(FontSet& fonts) {
     std::unique_ptr<FontBuild> job = std::move(fonts.pending);
     job->thread.join();
     fonts.builder = std::move(job->builder);
     fonts.face_searches = fonts.builder->faces->searches;
-    if (!job->atlas) return false;
-    swap_atlas_content(atlas, *job->atlas);
-    fonts.ranges.swap(job->ranges);
-    ++fonts.builds;
+    if (!job->next) return false;
+    publish(fonts, std::move(job->next));
     return true;
-    // The old content goes with the job.
 }
 
-void start_build(const ImFontAtlas& atlas, FontSet& fonts) {
+void start_build(FontSet& fonts) {
+    const ImFontAtlas& live = fonts.live->atlas;
     auto job = std::make_unique<FontBuild>();
     job->builder = std::move(fonts.builder);
     job->wanted.swap(fonts.requests.missing);
-    job->atlas = std::make_unique<ImFontAtlas>();
-    job->atlas->Flags = atlas.Flags;
-    job->atlas->TexDesiredWidth = atlas.TexDesiredWidth;
-    job->atlas->TexGlyphPadding = atlas.TexGlyphPadding;
-    job->atlas->FontBuilderIO = atlas.FontBuilderIO;
-    job->atlas->FontBuilderFlags = atlas.FontBuilderFlags;
+    job->next = std::make_unique<TaggedAtlas>();
+    ImFontAtlas& atlas = job->next->atlas;
+    atlas.Flags = live.Flags;
+    atlas.TexDesiredWidth = live.TexDesiredWidth;
+    atlas.TexGlyphPadding = live.TexGlyphPadding;
+    atlas.FontBuilderIO = live.FontBuilderIO;
+    atlas.FontBuilderFlags = live.FontBuilderFlags;
     job->thread = std::thread([build = job.get(), notify = fonts.on_built] {
         try {
             run_build(*build);
         } catch (const std::exception&) {
-            build->atlas.reset();  // out of memory: the atlas stays as it was
+            build->next.reset();  // out of memory: the atlas stays as it was
         }
         build->ready.store(true, std::memory_order_release);
         if (notify) notify();
@@ -231,7 +243,22 @@ void start_build(const ImFontAtlas& atlas, FontSet& fonts) {
 
 float font_role_points(FontRole role) { return role_points[static_cast<std::size_t>(role)]; }
 
-bool build_font_atlas(ImFontAtlas& atlas, FontSet& fonts, float zoom) {
+ImFontAtlas* live_atlas(const FontSet& fonts) { return fonts.live ? &fonts.live->atlas : nullptr; }
+
+void attach_context(FontSet& fonts, ImGuiContext& context) {
+    if (fonts.live) point_context_at(context, fonts.live->atlas);
+    fonts.contexts.push_back(&context);
+}
+
+void detach_context(FontSet& fonts, ImGuiContext& context) { std::erase(fonts.contexts, &context); }
+
+bool build_font_atlas(ImFontAtlas& atlas, float zoom) {
+    std::unique_ptr<FontBuilder> builder = new_builder();
+    builder->zoom = zoom;
+    return build(atlas, *builder);
+}
+
+bool build_font_atlas(FontSet& fonts, float zoom) {
     if (fonts.pending) {
         // Its glyphs are kept; the atlas is built anew below anyway.
         fonts.pending->thread.join();
@@ -240,50 +267,31 @@ bool build_font_atlas(ImFontAtlas& atlas, FontSet& fonts, float zoom) {
     }
     if (!fonts.builder) fonts.builder = new_builder();
     fonts.builder->zoom = zoom;
-    atlas.UserData = &fonts.requests;
-    bool ok = false;
-    if (atlas.Fonts.Size == font_role_count) {
-        // In use: the fonts stay the same objects.
-        ImFontAtlas built;
-        std::vector<std::vector<ImWchar>> ranges;
-        ok = build(built, *fonts.builder, ranges);
-        if (built.Fonts.Size == font_role_count) {
-            swap_atlas_content(atlas, built);
-            fonts.ranges.swap(ranges);
-        }
-    } else {
-        ok = build(atlas, *fonts.builder, fonts.ranges);
-    }
-    ++fonts.builds;
+    auto next = std::make_unique<TaggedAtlas>();
+    const bool ok = build(next->atlas, *fonts.builder);
     fonts.face_searches = fonts.builder->faces->searches;
+    // An atlas the toolkit could not build is drawn with only when there is no other.
+    if (next->atlas.IsBuilt() || !fonts.live) publish(fonts, std::move(next));
     return ok;
 }
 
-bool build_font_atlas(ImFontAtlas& atlas, float zoom) {
-    FontSet fonts;
-    const bool ok = build_font_atlas(atlas, fonts, zoom);
-    // The atlas outlives the set here: it stays as built, and its inputs no
-    // longer point at ranges.
-    atlas.UserData = nullptr;
-    for (ImFontConfig& config : atlas.ConfigData) config.GlyphRanges = nullptr;
-    return ok;
+bool grow_font_atlas(FontSet& fonts) {
+    bool published = false;
+    if (fonts.pending && fonts.pending->ready.load(std::memory_order_acquire)) published = take_in(fonts);
+    if (!fonts.pending && fonts.builder && fonts.live && !fonts.requests.missing.empty()) start_build(fonts);
+    return published;
 }
 
-bool grow_font_atlas(ImFontAtlas& atlas, FontSet& fonts) {
-    bool changed = false;
-    if (fonts.pending && fonts.pending->ready.load(std::memory_order_acquire)) changed = take_in(atlas, fonts);
-    if (!fonts.pending && fonts.builder && !fonts.requests.missing.empty()) start_build(atlas, fonts);
-    return changed;
-}
-
-bool wait_for_font_atlas(ImFontAtlas& atlas, FontSet& fonts) {
-    bool changed = false;
+bool wait_for_font_atlas(FontSet& fonts) {
+    bool published = false;
     for (;;) {
-        if (fonts.pending) changed = take_in(atlas, fonts) || changed;
-        if (!fonts.builder || fonts.requests.missing.empty()) return changed;
-        start_build(atlas, fonts);
+        if (fonts.pending) published = take_in(fonts) || published;
+        if (!fonts.builder || !fonts.live || fonts.requests.missing.empty()) return published;
+        start_build(fonts);
     }
 }
+
+void drop_uploaded_pixels(ImFontAtlas& atlas) { atlas.ClearTexData(); }
 
 ImFont* font(FontRole role) {
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;

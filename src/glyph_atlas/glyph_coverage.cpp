@@ -1,6 +1,7 @@
 #include "glyph_atlas/glyph_coverage.h"
 
 #include "text_field/text_units.h"
+#include "glyph_atlas/atlas_generation.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -69,7 +70,7 @@ void request_glyphs(std::string_view utf8, ImFont* font) {
     if (i == utf8.size()) return;
     if (!font) font = ImGui::GetFont();
     if (!font || !font->ContainerAtlas || !font->ContainerAtlas->UserData) return;
-    auto& requests = *static_cast<GlyphRequests*>(font->ContainerAtlas->UserData);
+    auto& requests = *static_cast<AtlasTag*>(font->ContainerAtlas->UserData)->requests;
     while (i < utf8.size()) {
         const TextUnit unit = decode_unit(utf8, i);
         const char32_t c = shown_code(unit.code);

@@ -10,8 +10,9 @@ struct ImFont;
 namespace tessarel {
 
 // Code points the drawing code asked for that the atlas's fonts lack, kept
-// until the atlas grows between frames (grow_font_atlas in ui/fonts.h). The
-// owner of the atlas owns it; the atlas points at it (ImFontAtlas::UserData).
+// until the atlas grows between frames (grow_font_atlas in glyph_atlas/fonts.h).
+// The font set owns them; each of its atlases points at them (through the
+// AtlasTag its UserData points at).
 struct GlyphRequests {
     // Per font of the atlas (by index): code points already asked for once,
     // one bit each, so that a code point no face has costs nothing later.

@@ -39,15 +39,17 @@ struct Session {
     bool gl_backend = false;
     std::shared_ptr<LoopLink> link;
     std::shared_ptr<NativeFileDialogs> dialogs;
-    FontSet fonts;  // the atlas points at it while the toolkit context lives; waits for its builder
-    std::unique_ptr<ImFontAtlas> atlas;
+    FontSet fonts;  // the context draws with its atlas; waits for its builder
 
     ~Session() {
         if (dialogs) dialogs->close_all();
         if (link) link->close();
         if (gl_backend) ImGui_ImplOpenGL3_Shutdown();
         if (sdl_backend) ImGui_ImplSDL2_Shutdown();
-        if (imgui != nullptr) ImGui::DestroyContext(imgui);
+        if (imgui != nullptr) {
+            detach_context(fonts, *imgui);
+            ImGui::DestroyContext(imgui);
+        }
         if (gl != nullptr) SDL_GL_DeleteContext(gl);
         if (window != nullptr) SDL_DestroyWindow(window);
         if (sdl_up) {
@@ -120,10 +122,12 @@ bool wait_for_event(SDL_Event& event, int timeout_ms) {
 // Takes in glyphs built since the last call and hands those the last frame lacked to the
 // builder thread: the frame never waits for a rebuild.
 void grow_fonts(Session& session, RedrawPolicy& policy) {
-    if (!grow_font_atlas(*session.imgui->IO.Fonts, session.fonts)) return;
-    // Glyphs the frames lacked are in the atlas now: upload it and draw again.
+    if (!grow_font_atlas(session.fonts)) return;
+    // Glyphs the frames lacked are in the new atlas: upload it and draw again. The texture is
+    // drawn from, not the atlas's own copy of the pixels, which goes.
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
+    drop_uploaded_pixels(*live_atlas(session.fonts));
     policy.note_activity(seconds_now());
 }
 
@@ -156,9 +160,8 @@ std::optional<std::string> run_session(Session& session, const WindowOptions& op
     // The font atlas holds only what the interface itself shows, so that the first frame comes
     // at once (the rest is added as frames ask for it), and it is built while SDL opens the
     // window: neither needs the other, and no toolkit context exists until both are done.
-    session.atlas = std::make_unique<ImFontAtlas>();
-    std::future<bool> fonts_built = std::async(
-        std::launch::async, [&session] { return build_font_atlas(*session.atlas, session.fonts, zoom_factor); });
+    std::future<bool> fonts_built =
+        std::async(std::launch::async, [&session] { return build_font_atlas(session.fonts, zoom_factor); });
 
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
@@ -189,13 +192,18 @@ std::optional<std::string> run_session(Session& session, const WindowOptions& op
 
     IMGUI_CHECKVERSION();
     fonts_built.get();
-    session.imgui = ImGui::CreateContext(session.atlas.get());
+    session.imgui = ImGui::CreateContext(live_atlas(session.fonts));
+    attach_context(session.fonts, *session.imgui);
     ImGui::GetIO().IniFilename = nullptr;     // nothing is kept between runs
     set_dark_theme(ImGui::GetStyle(), true);  // the theme at start
     session.sdl_backend = ImGui_ImplSDL2_InitForOpenGL(session.window, session.gl);
     if (!session.sdl_backend) return "cannot attach the toolkit to the window";
     session.gl_backend = ImGui_ImplOpenGL3_Init("#version 130");
     if (!session.gl_backend) return "cannot attach the toolkit to OpenGL";
+    // The shaders and the font texture, made here rather than in the first frame so that the
+    // atlas's copy of the pixels can go at once.
+    if (!ImGui_ImplOpenGL3_CreateDeviceObjects()) return "cannot make the toolkit's OpenGL objects";
+    drop_uploaded_pixels(*live_atlas(session.fonts));
 
     session.link = std::make_shared<LoopLink>();
     std::shared_ptr<LoopLink> link = session.link;

@@ -1,5 +1,6 @@
 #include "sections/entry_space.h"
 
+#include "glyph_atlas/atlas_generation.h"
 #include "ui/widgets.h"
 
 #include <imgui.h>
@@ -22,9 +23,7 @@ void LayoutKey::add(const Notes& notes) {
     for (const Note& note : notes) add(std::string_view(note.note));
 }
 
-void add_atlas_glyphs(LayoutKey& key) {
-    for (const ImFont* font : ImGui::GetIO().Fonts->Fonts) key.add(static_cast<std::uint64_t>(font->Glyphs.Size));
-}
+void add_atlas_generation(LayoutKey& key) { key.add(atlas_generation()); }
 
 namespace {
 
@@ -61,7 +60,7 @@ void item_entry(EntrySizes::Entry* remembered, std::uint64_t contents_key, DrawS
     key.add(contents_key);
     key.add(width);
     key.add(ImGui::GetFontSize());
-    add_atlas_glyphs(key);
+    add_atlas_generation(key);
     if (remembered->size.advance >= 0.0f && remembered->key == key.value() &&
         !must_draw_row(remembered->size.extent, remembered->editing)) {
         stand_in(remembered->size, width);

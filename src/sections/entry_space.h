@@ -31,8 +31,8 @@ private:
 };
 
 // Glyphs that join the atlas change the size of text drawn with the fallback
-// glyph before: a key holds how many glyphs each font has.
-void add_atlas_glyphs(LayoutKey& key);
+// glyph before: a key holds the atlas's generation.
+void add_atlas_generation(LayoutKey& key);
 
 // Draws, and returns the room the drawing took.
 DrawnSize drawn_size(DrawStep draw);

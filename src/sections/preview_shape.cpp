@@ -39,7 +39,7 @@ void preview_block(const void* owner, std::uint64_t key, const SectionUi& ui, Dr
     full.add(key);
     full.add(ImGui::GetContentRegionAvail().x);
     full.add(ImGui::GetFontSize());
-    add_atlas_glyphs(full);
+    add_atlas_generation(full);
     LabelSizes::Block& block = ui.label_sizes->blocks[owner];
     const bool known = block.used != 0 && block.key == full.value();
     block.used = ui.label_sizes->frame;

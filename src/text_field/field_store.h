@@ -19,13 +19,13 @@
 namespace tessarel {
 
 // The rows of a field not being edited, kept for as long as its text, width
-// and font stay the same.
+// and font stay the same (the font is only compared within its generation).
 struct FieldLayout {
     std::string text;
+    std::uint64_t generation = 0;
     const ImFont* font = nullptr;
     float size = 0.0f;
     float wrap_width = 0.0f;
-    int glyphs = 0;
     std::vector<TextRow> rows;
     int used = 0;  // frame count
 };

@@ -1,5 +1,6 @@
 #include "text_field/label_sizes.h"
 
+#include "glyph_atlas/atlas_generation.h"
 #include "glyph_atlas/glyph_coverage.h"
 
 #include <imgui_internal.h>
@@ -20,18 +21,19 @@ void wrapped_label(const std::string& text, LabelSizes& sizes) {
     const float wrap_width = ImGui::CalcWrapWidthForPos(window->DC.CursorPos, 0.0f);
     const ImFont* font = g.Font;
     const float font_size = g.FontSize;
+    const std::uint64_t generation = atlas_generation();
     LabelSizes::Entry& entry = sizes.entries[&text];
-    if (entry.rows.empty() || entry.text != text || entry.wrap_width != wrap_width || entry.font != font ||
-        entry.font_size != font_size || entry.glyphs != font->Glyphs.Size) {
+    if (entry.rows.empty() || entry.text != text || entry.wrap_width != wrap_width || entry.generation != generation ||
+        entry.font != font || entry.font_size != font_size) {
         // Asked for once per layout, so that scrolling never waits for the atlas to grow.
         request_glyphs(text);
         entry.rows = break_rows(text, *font, font_size, wrap_width);
         entry.size = ImVec2(rows_width(entry.rows), static_cast<float>(entry.rows.size()) * font_size);
         entry.text = text;
         entry.wrap_width = wrap_width;
+        entry.generation = generation;
         entry.font = font;
         entry.font_size = font_size;
-        entry.glyphs = font->Glyphs.Size;
     }
     entry.used = sizes.frame;
     const ImVec2 pos = window->DC.CursorPos;

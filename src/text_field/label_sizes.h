@@ -20,9 +20,9 @@ struct LabelSizes {
     struct Entry {
         std::string text;
         float wrap_width = 0.0f;
+        std::uint64_t generation = 0;  // of the atlas; font is only compared within it
         const ImFont* font = nullptr;
         float font_size = 0.0f;
-        int glyphs = 0;
         std::vector<TextRow> rows;
         ImVec2 size;
         std::uint64_t used = 0;

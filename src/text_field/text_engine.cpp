@@ -1,5 +1,6 @@
 #include "text_field/text_engine.h"
 
+#include "glyph_atlas/atlas_generation.h"
 #include "glyph_atlas/glyph_coverage.h"
 #include "text_field/text_units.h"
 
@@ -385,11 +386,14 @@ void lay_out_rows(EditBuffer& b) {
 }  // namespace
 
 void set_layout(EditBuffer& b, const ImFont& font, float size, float wrap_width) {
-    const int glyphs = font.Glyphs.Size;
-    if (!b.stale && b.font == &font && b.size == size && b.wrap_width == wrap_width && b.glyphs == glyphs &&
+    const std::uint64_t generation = atlas_generation();
+    if (!b.stale && b.generation == generation && b.font == &font && b.size == size && b.wrap_width == wrap_width &&
         !b.rows.empty())
         return;
-    b.font = &font, b.size = size, b.wrap_width = wrap_width, b.glyphs = glyphs;
+    b.font = &font;
+    b.size = size;
+    b.wrap_width = wrap_width;
+    b.generation = generation;
     if (b.stale)
         refresh(b);  // which lays the rows out
     else
@@ -411,7 +415,7 @@ void refresh(EditBuffer& b) {
             }
         }
     }
-    if (b.font) lay_out_rows(b);
+    if (b.font && b.generation == atlas_generation()) lay_out_rows(b);
 }
 
 bool take_edit(EditBuffer& b) {

@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +36,8 @@ struct EditBuffer {
     const ImFont* font = nullptr;
     float size = 0.0f;
     float wrap_width = 0.0f;
-    int glyphs = 0;            // the font's glyph count the rows were measured with
+    // Of the atlas the rows were measured with: font is never used in a later one.
+    std::uint64_t generation = 0;
     bool stale = false;        // units changed since the rows were made
     bool edited = false;       // text changed since take_edit
     bool at_row_end = false;   // a caret at a soft break shows at the end of the row before it
@@ -52,7 +54,8 @@ struct EditBuffer {
 
 // Starts editing text: caret at its start, no history.
 void load(EditBuffer& buffer, std::string_view text, bool single_line = false);
-// Lays the rows out again when the font, its glyphs or the width changed.
+// Lays the rows out again when the atlas's generation, the font or the width
+// changed.
 void set_layout(EditBuffer& buffer, const ImFont& font, float size, float wrap_width);
 // Brings the units and rows up to date after edits.
 void refresh(EditBuffer& buffer);

@@ -1,5 +1,6 @@
 #include "text_field/wrapped_field.h"
 
+#include "glyph_atlas/atlas_generation.h"
 #include "glyph_atlas/glyph_coverage.h"
 #include "text_field/field_keys.h"
 #include "text_field/field_store.h"
@@ -25,14 +26,15 @@ const std::vector<TextRow>& layout_rows(FieldStore& store, const std::string& te
     FieldLayout& layout = store.layouts[&text];
     layout.used = g.FrameCount;
     const ImFont* font = g.Font;
-    if (layout.rows.empty() || layout.font != font || layout.size != g.FontSize || layout.wrap_width != wrap_width ||
-        layout.glyphs != font->Glyphs.Size || layout.text != text) {
+    const std::uint64_t generation = atlas_generation();
+    if (layout.rows.empty() || layout.generation != generation || layout.font != font || layout.size != g.FontSize ||
+        layout.wrap_width != wrap_width || layout.text != text) {
         request_glyphs(text);
         layout.text = text;
+        layout.generation = generation;
         layout.font = font;
         layout.size = g.FontSize;
         layout.wrap_width = wrap_width;
-        layout.glyphs = font->Glyphs.Size;
         layout.rows = break_rows(text, *font, g.FontSize, wrap_width);
     }
     return layout.rows;

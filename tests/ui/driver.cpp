@@ -10,18 +10,13 @@ namespace tessarel::testing {
 
 namespace {
 
-// Every driver of the test process shares one atlas, which grows as frames
-// ask for glyphs, as the program's does.
-struct SharedFonts {
-    ImFontAtlas atlas;
-    FontSet fonts;
-};
-
-SharedFonts& shared_fonts() {
-    static std::unique_ptr<SharedFonts> shared = [] {
-        auto built = std::make_unique<SharedFonts>();
-        if (!build_font_atlas(built->atlas, built->fonts, zoom_factor))
-            throw std::runtime_error("font atlas not built");
+// Every driver of the test process shares one font set unless given its own;
+// its atlas grows as frames ask for glyphs, as the program's does. It keeps
+// the pixels of each atlas, for tests to read.
+FontSet& shared_fonts() {
+    static std::unique_ptr<FontSet> shared = [] {
+        auto built = std::make_unique<FontSet>();
+        if (!build_font_atlas(*built, zoom_factor)) throw std::runtime_error("font atlas not built");
         return built;
     }();
     return *shared;
@@ -43,10 +38,11 @@ std::string_view visible_label(std::string_view label) {
     return hashes == std::string_view::npos ? label : label.substr(0, hashes);
 }
 
-Driver::Driver(ImVec2 display_size) : display_size_(display_size) {
-    ImGuiContext* previous = ImGui::GetCurrentContext();
-    (void)previous;
-    ctx_ = ImGui::CreateContext(&shared_fonts().atlas);
+Driver::Driver(ImVec2 display_size) : Driver(display_size, shared_fonts()) {}
+
+Driver::Driver(ImVec2 display_size, FontSet& fonts) : fonts_(&fonts), display_size_(display_size) {
+    ctx_ = ImGui::CreateContext(live_atlas(fonts));
+    attach_context(fonts, *ctx_);
     ImGui::SetCurrentContext(ctx_);
     ImGuiIO& io = ctx_->IO;
     io.IniFilename = nullptr;
@@ -65,6 +61,7 @@ Driver::Driver(ImVec2 display_size) : display_size_(display_size) {
 
 Driver::~Driver() {
     detach_item_log(ctx_);
+    detach_context(*fonts_, *ctx_);
     ImGui::DestroyContext(ctx_);
 }
 
@@ -79,16 +76,12 @@ void Driver::run_frame(const std::function<void()>& draw_once) {
     ImGui::NewFrame();
     if (draw_once) draw_once();
     ImGui::Render();
-    SharedFonts& shared = shared_fonts();
-    grow_font_atlas(shared.atlas, shared.fonts);
+    grow_font_atlas(*fonts_);
 }
 
-void Driver::wait_for_glyphs() {
-    SharedFonts& shared = shared_fonts();
-    wait_for_font_atlas(shared.atlas, shared.fonts);
-}
+void Driver::wait_for_glyphs() { wait_for_font_atlas(*fonts_); }
 
-const FontSet& Driver::fonts() const { return shared_fonts().fonts; }
+const FontSet& Driver::fonts() const { return *fonts_; }
 
 void Driver::run_frames(int count) {
     for (int i = 0; i < count; ++i) run_frame();

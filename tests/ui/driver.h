@@ -31,8 +31,10 @@ std::string_view visible_label(std::string_view label);
 class Driver {
 public:
     // Display size in pixels; the style is scaled by the zoom and the fonts
-    // are the program's (built once per process and shared).
+    // are the program's (built once per process and shared, or a set of the
+    // test's own, built, which must outlive the driver).
     explicit Driver(ImVec2 display_size = ImVec2(1280.0f, 768.0f));
+    Driver(ImVec2 display_size, FontSet& fonts);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -47,13 +49,14 @@ public:
 
     // A frame. The glyphs it lacked are built on a second thread, as in the
     // program, and the next frame first waits for them (wait_for_glyphs), so
-    // that a glyph asked for in one frame is drawn in the next.
+    // that a glyph asked for in one frame is drawn in the next. An atlas may
+    // be published after any frame: fetch fonts (font(role)) anew after one.
     void run_frame();
     void run_frame(const std::function<void()>& draw_once);
     void run_frames(int count);
 
-    // Waits until every glyph asked for so far is in the shared atlas (or
-    // known to have no face).
+    // Waits until every glyph asked for so far is in the atlas (or known to
+    // have no face).
     void wait_for_glyphs();
 
     // Items of the last frame.
@@ -105,13 +108,14 @@ public:
     // Whether a popup (menu) with a name starting with prefix is open.
     bool popup_open(std::string_view name_prefix = {}) const;
 
-    // The shared atlas's fonts (how often it was built, what it was asked for).
+    // The font set drawn with (its generation, what it was asked for).
     const FontSet& fonts() const;
 
     // The last clipboard write that did not come from the text log.
     std::string clipboard;
 
 private:
+    FontSet* fonts_ = nullptr;
     ImGuiContext* ctx_ = nullptr;
     ItemLog log_;
     ImVec2 display_size_;

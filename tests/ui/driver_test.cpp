@@ -72,10 +72,11 @@ TEST(Driver, TypingReachesTheFocusedField) {
 TEST(Fonts, TheAtlasHoldsTheSymbolsAndEmojiOfTheInterface) {
     Driver driver;
     driver.run_frame();
+    // Its emoji are drawn in the body font only.
     for (FontRole role : {FontRole::Body, FontRole::Size14, FontRole::Size16, FontRole::Heading}) {
         ImFont* f = font(role);
         ASSERT_NE(f, nullptr);
-        for (ImWchar c : {U'ℹ', U'⬆', U'↺', U'☀', U'☑', U'•', U'…', U'—', U'’', U'–', U'🗑', U'👁', U'📝', U'🌙'})
+        for (ImWchar c : {U'ℹ', U'⬆', U'↺', U'☀', U'☑', U'•', U'…', U'—', U'’', U'–'})
             EXPECT_NE(f->FindGlyphNoFallback(c), nullptr) << "glyph U+" << std::hex << static_cast<unsigned>(c);
     }
     // The emoji are coloured pictures, not empty boxes.

@@ -66,6 +66,7 @@ TEST(FreshLabelRows, LabelsOutOfViewAskForTheirGlyphs) {
     driver.run_frames(3);
     EXPECT_EQ(driver.window("preview")->Scroll.y, 0.0f);
     EXPECT_LT(drawn_rows, 4u * 40u * 22u);  // the last labels are not drawn
+    body = font(FontRole::Body);            // of the atlas published since
     for (const char32_t c : {U'ⴰ', U'ⴱ'}) EXPECT_NE(body->FindGlyphNoFallback(c), nullptr);
 }
 
@@ -108,6 +109,7 @@ TEST_F(FreshEditorRows, NotesOutOfViewAskForTheirGlyphs) {
     driver.run_frames(3);
     ASSERT_LT(note_fields().size(), 40u);  // the last notes stand as spaces
     EXPECT_EQ(editor_scroll()->Scroll.y, 0.0f);
+    body = font(FontRole::Body);  // of the atlas published since
     for (const char32_t c : {U'ა', U'ბ', U'გ'}) EXPECT_NE(body->FindGlyphNoFallback(c), nullptr);
 }
 

@@ -73,8 +73,9 @@ TEST(GlyphCoverage, TextOfManyScriptsShowsRealGlyphsFromTheNextFrame) {
 
 TEST(GlyphCoverage, GuideTextAsksInTheFontItIsDrawnIn) {
     Driver driver;
-    const GuideText text{"Ἀρχή Пример 指南 ©", guide_text_format()};
+    const std::string shown = "Ἀρχή Пример 指南 ©";
     const auto draw = [&] {
+        const GuideText text{shown, guide_text_format()};  // its font, fetched in the frame
         ImGui::Begin("Guide");
         guide_text_block(text);
         guide_text_line(text);
@@ -82,20 +83,18 @@ TEST(GlyphCoverage, GuideTextAsksInTheFontItIsDrawnIn) {
     };
     driver.run_frame(draw);
     driver.run_frame(draw);
-    for (char32_t c : code_points(text.text))
+    for (char32_t c : code_points(shown))
         EXPECT_NE(font(FontRole::Size14)->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
             << "U+" << std::hex << static_cast<unsigned>(c);
 }
 
-TEST(GlyphCoverage, AFrameFullOfNewTextRebuildsTheAtlasOnceAndKeepsTheFonts) {
+TEST(GlyphCoverage, AFrameFullOfNewTextPublishesOneNewAtlas) {
     Driver driver;
     // Hundreds of code points no earlier frame asked for, in two fonts.
     std::string text;
     for (char32_t c = 0x5000; c < 0x5000 + 400; ++c) text += utf8(c);
     for (char32_t c = 0x1F600; c < 0x1F600 + 20; ++c) text += utf8(c);
-    ImFont* body = font(FontRole::Body);
-    ImFont* heading = font(FontRole::Heading);
-    const int builds = driver.fonts().builds;
+    const std::uint64_t generation = driver.fonts().generation;
     const auto draw = [&] {
         ImGui::Begin("Project");
         label(text, true);
@@ -103,9 +102,9 @@ TEST(GlyphCoverage, AFrameFullOfNewTextRebuildsTheAtlasOnceAndKeepsTheFonts) {
         ImGui::End();
     };
     for (int i = 0; i < 5; ++i) driver.run_frame(draw);
-    EXPECT_EQ(driver.fonts().builds, builds + 1);
-    EXPECT_EQ(font(FontRole::Body), body);
-    EXPECT_EQ(font(FontRole::Heading), heading);
+    EXPECT_EQ(driver.fonts().generation, generation + 1);
+    ImFont* body = font(FontRole::Body);
+    ImFont* heading = font(FontRole::Heading);
     for (char32_t c : code_points(text)) {
         EXPECT_NE(body->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr);
         EXPECT_NE(heading->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr);
@@ -114,7 +113,7 @@ TEST(GlyphCoverage, AFrameFullOfNewTextRebuildsTheAtlasOnceAndKeepsTheFonts) {
 
 TEST(GlyphCoverage, CodePointsNoFaceHasCostNoRebuild) {
     Driver driver;
-    const int builds = driver.fonts().builds;
+    const std::uint64_t generation = driver.fonts().generation;
     // Unassigned code points: no installed face has them.
     const std::string text = utf8(0x0378) + utf8(0x10FFFD);
     for (int i = 0; i < 4; ++i)
@@ -123,7 +122,7 @@ TEST(GlyphCoverage, CodePointsNoFaceHasCostNoRebuild) {
             label(text);
             ImGui::End();
         });
-    EXPECT_EQ(driver.fonts().builds, builds);
+    EXPECT_EQ(driver.fonts().generation, generation);
     EXPECT_TRUE(driver.fonts().requests.missing.empty());
 }
 
@@ -150,10 +149,41 @@ TEST(GlyphCoverage, JoiningMarksTakeNoRoom) {
     EXPECT_NE(body->FindGlyphNoFallback(U'👧'), nullptr);
 }
 
-// Whatever the interface itself draws is in the atlas as built at start, so
-// that the first frame needs no rebuild.
-class StartAtlas : public ShellTest {
+// A font set of the test's own, built before the shell's driver needs it.
+struct FreshFonts {
+    FontSet fonts;
+    FreshFonts() { EXPECT_TRUE(build_font_atlas(fonts, zoom_factor)); }
+};
+
+// Whatever the interface itself draws is in the atlas as built at start, in
+// the font it is drawn in, so that the first frame needs no rebuild.
+class StartAtlas : public FreshFonts, public ShellTest {
 protected:
+    StartAtlas() : ShellTest(ImVec2(1280.0f, 768.0f), fonts) {
+        driver.draw = [this] {
+            frame.requested_fullscreen.reset();
+            frame.animating = false;
+            shell_update(*app, frame);
+            note_fallback_glyphs();
+        };
+    }
+
+    // A glyph a font lacks is drawn as the font's fallback glyph, whoever
+    // draws the text: the windows drawn this frame that show one.
+    void note_fallback_glyphs() {
+        std::vector<ImVec2> fallbacks;
+        for (const ImFont* f : ImGui::GetIO().Fonts->Fonts)
+            if (f->FallbackGlyph) fallbacks.emplace_back(f->FallbackGlyph->U0, f->FallbackGlyph->V0);
+        for (const ImGuiWindow* window : driver.context()->Windows) {
+            if (!window->Active) continue;
+            for (const ImDrawVert& vertex : window->DrawList->VtxBuffer)
+                for (const ImVec2& corner : fallbacks)
+                    if (vertex.uv.x == corner.x && vertex.uv.y == corner.y) windows_with_fallback.insert(window->Name);
+        }
+    }
+
+    std::set<std::string> windows_with_fallback;
+
     std::string shown_everywhere() {
         std::string shown;
         for (bool dark : {true, false}) {
@@ -186,19 +216,21 @@ protected:
     }
 };
 
-TEST_F(StartAtlas, HoldsEveryGlyphTheInterfaceShows) {
+TEST_F(StartAtlas, HoldsEveryGlyphTheInterfaceShowsInTheFontItIsShownIn) {
     const std::string shown = shown_everywhere();
     ASSERT_NE(shown.find("Guide"), std::string::npos);
-    ImFontAtlas fresh;
-    FontSet fonts;
-    ASSERT_TRUE(build_font_atlas(fresh, fonts, zoom_factor));
-    std::set<char32_t> lacking;
-    for (char32_t c : code_points(shown))
-        for (ImFont* f : fresh.Fonts)
-            if (c >= 0x20 && !f->FindGlyphNoFallback(static_cast<ImWchar>(c))) lacking.insert(c);
+    // A glyph a font lacked when the program's own text drawing asked for it
+    // is noted in the requests.
     std::string listed;
-    for (char32_t c : lacking) listed += utf8(c) + " ";
-    EXPECT_TRUE(lacking.empty()) << listed;
+    const auto& asked = fonts.requests.asked;
+    for (std::size_t f = 0; f < asked.size(); ++f)
+        for (std::size_t word = 0; word < asked[f].size(); ++word)
+            for (int bit = 0; bit < 64; ++bit)
+                if (asked[f][word] >> bit & 1u)
+                    listed += "font " + std::to_string(f) + ": " + utf8(static_cast<char32_t>(word * 64 + bit)) + " ";
+    EXPECT_TRUE(listed.empty()) << listed;
+    for (const std::string& name : windows_with_fallback) ADD_FAILURE() << "a fallback glyph drawn in " << name;
+    EXPECT_EQ(fonts.generation, 1u);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
     GrownFonts() {
         FT_Init_FreeType(&library);
         config = FcInitLoadConfigAndFonts();
-        EXPECT_TRUE(build_font_atlas(atlas, fonts, zoom));
+        EXPECT_TRUE(build_font_atlas(fonts, zoom));
         text = open_face("DejaVu Sans", 0);
     }
     ~GrownFonts() override {
@@ -84,7 +84,9 @@ protected:
         return found;
     }
 
-    ImFont* role(FontRole r) { return atlas.Fonts[static_cast<int>(r)]; }
+    // The atlas drawn with now: each growth publishes a new one.
+    ImFontAtlas& atlas() const { return *live_atlas(fonts); }
+    ImFont* role(FontRole r) const { return atlas().Fonts[static_cast<int>(r)]; }
 
     // The toolkit sizes a face by its line (ascender plus descender): the
     // text face's em in pixels at a role's size.
@@ -92,7 +94,7 @@ protected:
 
     void grow(const std::string& shown, FontRole r) {
         request_glyphs(shown, role(r));
-        wait_for_font_atlas(atlas, fonts);
+        wait_for_font_atlas(fonts);
     }
 
     FT_Library library = nullptr;
@@ -100,19 +102,18 @@ protected:
     std::vector<FT_Face> opened;
     Face text;
     FontSet fonts;
-    ImFontAtlas atlas;
 };
 
 // A new glyph's advance, in the glyph and in the font's table the rows
 // measure with, is its face's advance at the text face's em: letters of the
 // text face and ideographs of a fallback face alike.
 TEST_F(GrownFonts, NewGlyphsAdvanceAsTheirFacesSay) {
-    ImFont* body = role(FontRole::Body);
     const std::u32string letters = U"λЖ";
     const std::u32string ideographs = U"研究";
     std::string shown;
     for (const char32_t c : letters + ideographs) shown += utf8(c);
     grow(shown, FontRole::Body);
+    ImFont* body = role(FontRole::Body);  // of the atlas the growth published
     const Face cjk = open_face("sans-serif", U'研');
     for (const char32_t c : letters + ideographs) {
         SCOPED_TRACE(::testing::Message() << "U+" << std::hex << static_cast<unsigned>(c));
@@ -144,8 +145,8 @@ TEST_F(GrownFonts, AFallbackFacesGlyphsAreScaledToTheTextFace) {
 // a glyph that shows nothing and takes no room, so rows do not count it.
 TEST_F(GrownFonts, AJoiningMarkNoFaceHasTakesNoRoom) {
     ASSERT_EQ(FT_Get_Char_Index(text.face, 0x20E3), 0u);
-    ImFont* body = role(FontRole::Body);
     grow("1\u20E3", FontRole::Body);
+    ImFont* body = role(FontRole::Body);
     const ImFontGlyph* mark = body->FindGlyphNoFallback(0x20E3);
     ASSERT_NE(mark, nullptr);
     EXPECT_FALSE(mark->Visible);
@@ -159,20 +160,21 @@ TEST_F(GrownFonts, AJoiningMarkNoFaceHasTakesNoRoom) {
 // glyphs), the white pixel the toolkit draws shapes with is white in the
 // new texture.
 TEST_F(GrownFonts, TheWhitePixelIsTheNewTexturesOwn) {
-    const int height = atlas.TexHeight;
+    const int height = atlas().TexHeight;
     std::string shown;
     for (char32_t c = 0x4E00; c < 0x4E00 + 1500; ++c) shown += utf8(c);
     for (char32_t c = 0x1F330; c < 0x1F330 + 40; ++c) shown += utf8(c);
     request_glyphs(shown, role(FontRole::Body));
     grow(shown, FontRole::Heading);
+    ImFontAtlas& atlas = this->atlas();
     ASSERT_NE(atlas.TexHeight, height);
     ASSERT_NE(atlas.TexPixelsRGBA32, nullptr);
-    const ImFontAtlasCustomRect* cursors = atlas.GetCustomRectByIndex(atlas.PackIdMouseCursors);
-    ASSERT_NE(cursors, nullptr);
-    EXPECT_FLOAT_EQ(atlas.TexUvWhitePixel.x, (cursors->X + 0.5f) / static_cast<float>(atlas.TexWidth));
-    EXPECT_FLOAT_EQ(atlas.TexUvWhitePixel.y, (cursors->Y + 0.5f) / static_cast<float>(atlas.TexHeight));
+    // The atlas's own rectangles went with its input data once it was built:
+    // the white pixel is found where its coordinates point.
     const int x = static_cast<int>(atlas.TexUvWhitePixel.x * static_cast<float>(atlas.TexWidth));
     const int y = static_cast<int>(atlas.TexUvWhitePixel.y * static_cast<float>(atlas.TexHeight));
+    ASSERT_LT(x, atlas.TexWidth);
+    ASSERT_LT(y, atlas.TexHeight);
     EXPECT_EQ(atlas.TexPixelsRGBA32[y * atlas.TexWidth + x], IM_COL32_WHITE);
 }
 

@@ -50,7 +50,11 @@ struct FakePlatform : std::enable_shared_from_this<FakePlatform> {
 // The whole shell on a headless context, one frame per run_frame.
 class ShellTest : public ::testing::Test {
 protected:
-    explicit ShellTest(ImVec2 display_size = ImVec2(1280.0f, 768.0f)) : driver(display_size) {
+    explicit ShellTest(ImVec2 display_size = ImVec2(1280.0f, 768.0f)) : driver(display_size) { start(); }
+    // With a font set of the test's own, built, which outlives the test.
+    ShellTest(ImVec2 display_size, FontSet& fonts) : driver(display_size, fonts) { start(); }
+
+    void start() {
         app = new_shell_app(platform.services());
         driver.draw = [this] {
             frame.requested_fullscreen.reset();

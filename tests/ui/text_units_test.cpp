@@ -95,6 +95,7 @@ TEST_F(AfterAStrayByte, ACharacterGetsItsGlyphAndIsDrawnWithIt) {
         ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
         ImGui::SetNextWindowSize(ImVec2(900.0f, 700.0f));
         ImGui::Begin(window_name, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        font = ImGui::GetFont();  // each growth publishes an atlas of new fonts
         wrapped_field(field_label, text, "", 600.0f, 4.0f);
         start_label_frame(sizes);
         wrapped_label(label_text, sizes);

@@ -1,0 +1,46 @@
+#include "glyph_atlas/context_atlas.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+namespace tessarel {
+
+namespace {
+
+// The context's font holders below are those of this toolkit version; another
+// version may keep fonts elsewhere too and must be looked at again.
+static_assert(IMGUI_VERSION_NUM == 19010, "check point_context_at against the toolkit's context");
+
+// The font at the same place in the new atlas; its first font for one of no
+// atlas (or null when it has none).
+ImFont* counterpart(const ImFont* font, const ImFontAtlas* from, ImFontAtlas& to) {
+    if (to.Fonts.empty()) return nullptr;
+    if (from)
+        for (int i = 0; i < from->Fonts.Size && i < to.Fonts.Size; ++i)
+            if (from->Fonts[i] == font) return to.Fonts[i];
+    return to.Fonts[0];
+}
+
+}  // namespace
+
+void point_context_at(ImGuiContext& g, ImFontAtlas& atlas) {
+    IM_ASSERT(!g.WithinFrameScope && "a context takes a new atlas between frames only");
+    ImFontAtlas* old = g.IO.Fonts;
+    if (old == &atlas) return;
+    if (g.IO.FontDefault) g.IO.FontDefault = counterpart(g.IO.FontDefault, old, atlas);
+    for (ImFont*& font : g.FontStack) font = counterpart(font, old, atlas);
+    ImFont* current = g.Font ? counterpart(g.Font, old, atlas) : nullptr;
+    g.IO.Fonts = &atlas;
+    if (current && atlas.IsBuilt()) {
+        ImGuiContext* previous = ImGui::GetCurrentContext();
+        ImGui::SetCurrentContext(&g);
+        ImGui::SetCurrentFont(current);  // also the draw lists' font and the atlas's lines
+        ImGui::SetCurrentContext(previous);
+    } else {
+        g.Font = nullptr;
+        g.DrawListSharedData.Font = nullptr;
+        g.DrawListSharedData.TexUvLines = nullptr;
+    }
+}
+
+}  // namespace tessarel

@@ -1,0 +1,177 @@
+// What keeps text measures between frames keeps the atlas's generation with
+// them: text laid out before an atlas is published is laid out again after
+// it, with the new fonts' advances, and never with a font of an older
+// generation (the sanitizer build sees a freed font used).
+
+#include "driver.h"
+
+#include "glyph_atlas/fonts.h"
+#include "sections/entry_space.h"
+#include "text_field/label_sizes.h"
+#include "text_field/text_engine.h"
+#include "text_field/text_rows.h"
+#include "text_field/wrapped_field.h"
+#include "ui/widgets.h"
+#include "ui/zoom.h"
+
+#include <gtest/gtest.h>
+#include <imgui_internal.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace tessarel::testing {
+namespace {
+
+std::string utf8(char32_t c) {
+    char out[5];
+    return ImTextCharToUtf8(out, c);
+}
+
+// A font set of the test's own, so that the letters below are not in its
+// atlas yet, whatever other tests asked for.
+struct FreshFonts {
+    FontSet fonts;
+    FreshFonts() { EXPECT_TRUE(build_font_atlas(fonts, zoom_factor)); }
+};
+
+constexpr int letters = 40;
+constexpr const char* field_label = "##field";
+
+// Each cache meets a narrow letter of its own that the start atlas lacks:
+// drawn with the wide fallback glyph until the atlas grows, a line of them
+// takes more than one row of a column that holds them in one row once their
+// own glyph is in.
+class FontGenerationTest : public FreshFonts, public ::testing::Test {
+protected:
+    FontGenerationTest() {
+        driver.run_frame();
+        const ImFont* body = font(FontRole::Body);
+        column = static_cast<float>(letters) * body->FallbackAdvanceX * 0.75f;
+    }
+
+    // The window the cases draw in: its content is column wide.
+    void in_column(const std::function<void()>& draw) {
+        driver.draw = [this, draw] {
+            const ImGuiStyle& style = ImGui::GetStyle();
+            ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+            ImGui::SetNextWindowSize(ImVec2(column + 2.0f * style.WindowPadding.x, 600.0f));
+            ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+            draw();
+            ImGui::End();
+        };
+    }
+
+    // The field's outer width for rows as wide as the column.
+    float field_width() const { return column + 2.0f * driver.context()->Style.FramePadding.x; }
+
+    // The letter is missing at first and one row's worth once in the atlas;
+    // rows() reads the rows the cache holds after each frame.
+    void expect_laid_out_again(char32_t letter, const std::function<void()>& first_frame,
+                               const std::function<std::size_t()>& rows) {
+        ASSERT_EQ(font(FontRole::Body)->FindGlyphNoFallback(static_cast<ImWchar>(letter)), nullptr);
+        const std::uint64_t generation = driver.fonts().generation;
+        first_frame();
+        EXPECT_GT(rows(), 1u) << "drawn with the fallback glyph first";
+        driver.run_frame();
+        ASSERT_EQ(driver.fonts().generation, generation + 1);
+        const ImFontGlyph* glyph = font(FontRole::Body)->FindGlyphNoFallback(static_cast<ImWchar>(letter));
+        ASSERT_NE(glyph, nullptr);
+        ASSERT_LE(static_cast<float>(letters) * glyph->AdvanceX,
+                  column - 2.0f * driver.context()->Style.FramePadding.x);
+        EXPECT_EQ(rows(), 1u);
+        driver.run_frames(2);
+        EXPECT_EQ(rows(), 1u);
+    }
+
+    Driver driver{ImVec2(1000.0f, 800.0f), fonts};
+    float column = 0.0f;
+};
+
+TEST_F(FontGenerationTest, AFieldNotEditedIsLaidOutAgain) {
+    std::string text;
+    for (int i = 0; i < letters; ++i) text += utf8(U'і');
+    in_column([&] { wrapped_field(field_label, text, "", field_width(), 1.0f); });
+    expect_laid_out_again(
+        U'і', [&] { driver.run_frame(); }, [&] { return wrapped_field_rows(text)->size(); });
+}
+
+TEST_F(FontGenerationTest, AFieldBeingEditedIsLaidOutAgain) {
+    std::string text;
+    in_column([&] { wrapped_field(field_label, text, "", field_width(), 1.0f); });
+    driver.run_frame();
+    ASSERT_TRUE(driver.click(field_label));
+    std::string typed;
+    for (int i = 0; i < letters; ++i) typed += utf8(U'ї');
+    expect_laid_out_again(
+        U'ї', [&] { driver.type(typed); },
+        [&] {
+            EXPECT_EQ(text, typed);
+            return wrapped_field_rows(text)->size();
+        });
+}
+
+TEST_F(FontGenerationTest, APreviewLabelIsLaidOutAgain) {
+    std::string text;
+    for (int i = 0; i < letters; ++i) text += utf8(U'ј');
+    LabelSizes sizes;
+    in_column([&] {
+        start_label_frame(sizes);
+        wrapped_label(text, sizes);
+    });
+    expect_laid_out_again(
+        U'ј', [&] { driver.run_frame(); }, [&] { return sizes.entries.at(&text).rows.size(); });
+}
+
+// An entry out of view stands as a space of its height only while its key,
+// the generation included, is unchanged.
+TEST_F(FontGenerationTest, AnEntryOutOfViewIsMeasuredAgain) {
+    std::string text;
+    for (int i = 0; i < letters; ++i) text += utf8(U'ι');
+    EntrySizes::Entry remembered;
+    in_column([&] {
+        ImGui::Dummy(ImVec2(1.0f, 2000.0f));
+        item_entry(&remembered, 1, [&] { label(text, true); });
+    });
+    expect_laid_out_again(
+        U'ι', [&] { driver.run_frame(); },
+        [&] {
+            const float spacing = driver.context()->Style.ItemSpacing.y;
+            return static_cast<std::size_t>(
+                std::lround((remembered.size.advance - spacing) / font(FontRole::Body)->FontSize));
+        });
+}
+
+// The font of a later generation may be made where a freed one was: a cache
+// of an older generation is laid out again even when its font pointer is the
+// current font's.
+TEST_F(FontGenerationTest, ACacheOfAnOlderGenerationIsLaidOutAgainWhateverItsFontPointer) {
+    const std::string text = "alpha beta gamma delta";
+    LabelSizes sizes;
+    EditBuffer edit;
+    load(edit, text);
+    float wide = 0.0f;
+    in_column([&] {
+        start_label_frame(sizes);
+        wrapped_label(text, sizes);
+        wide = ImGui::CalcWrapWidthForPos(ImGui::GetCursorScreenPos(), 0.0f);
+        set_layout(edit, *ImGui::GetFont(), ImGui::GetFontSize(), wide);
+    });
+    driver.run_frame();
+    ASSERT_EQ(sizes.entries.at(&text).rows.size(), 1u);
+    ASSERT_EQ(edit.rows.size(), 1u);
+    // Rows as an older generation's narrower font gave them, left under the
+    // same font pointer.
+    const std::vector<TextRow> stale(3, edit.rows[0]);
+    sizes.entries.at(&text).rows = stale;
+    sizes.entries.at(&text).generation -= 1;
+    edit.rows = stale;
+    edit.generation -= 1;
+    driver.run_frame();
+    EXPECT_EQ(sizes.entries.at(&text).rows.size(), 1u);
+    EXPECT_EQ(edit.rows.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tessarel::testing
