@@ -2,8 +2,7 @@
 
 #include "app/channel.h"
 #include "model/project.h"
-#include "ui/entry_sizes.h"
-#include "text_field/label_sizes.h"
+#include "sections/layout_memory.h"
 #include "ui/platform_services.h"
 
 #include <imgui.h>
@@ -24,9 +23,8 @@ struct EditorApp {
     bool preview_right = false;
     bool edit_section_titles = false;
     bool about_open = false;
-    bool open_requested = false;     // set by "Open…", never cleared
-    LabelSizes preview_label_sizes;  // how the preview's notes were laid out, for the next frame
-    EntrySizes editor_entry_sizes;   // how the editor's item entries were laid out, likewise
+    bool open_requested = false;  // set by "Open…", never cleared
+    LayoutMemory layouts;         // how the editor and the preview were laid out, for the next frame
     // Failed saves come back here so that no save is lost silently.
     Sender<SaveFailure> save_failure_tx;
     Receiver<SaveFailure> save_failure_rx;

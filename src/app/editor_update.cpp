@@ -135,7 +135,7 @@ void preview_content(EditorApp& app, const PlatformServices& services) {
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + offset);
     ImGui::BeginChild("##preview_column", ImVec2(column, 0.0f), ImGuiChildFlags_AutoResizeY,
                       ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground);
-    preview_sections_by_index(app, services, app.preview_label_sizes);
+    preview_sections_by_index(app, services, app.layouts);
     ImGui::EndChild();
     ImGui::EndChild();
 }
@@ -188,6 +188,7 @@ EditorApp new_editor_app() {
 void editor_update(EditorApp& app, const PlatformServices& services, Frame& frame, ImVec2 area_min, ImVec2 area_max) {
     receive_and_read(app, services);
     report_failed_save(app, services);
+    start_layout_frame(app.layouts);
 
     const float menu_height = menu_panel(app, services, area_min, area_max);
     const ImVec2 below(area_min.x, area_min.y + menu_height);

@@ -34,18 +34,18 @@ void show_overheads_label() { label("Overheads:"); }
 void show_personnel_label() { label("Personnel expenses, incl. stipends for PhD students and postdocs:"); }
 void show_workshops_label() { label("Organization of meetings and workshops:"); }
 
-void show_budget_body(Budget& budget, bool edit_section_titles, std::uint64_t level) {
+void show_budget_body(Budget& budget, const SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
     if (edit_section_titles) show_rename_row(budget.title);
     walk_index(budget.index_list, level, VarietyKind::BudgetPart, [&](const SegmentVariety& variety) {
-        if (const NotePart<Budget>* part = note_part(parts, variety.part)) edit_note_part(budget, *part);
+        if (const NotePart<Budget>* part = note_part(parts, variety.part)) edit_note_part(budget, *part, ui);
     });
 }
 
-void edit_budget(Budget& budget, const SectionUi&, bool edit_section_titles, std::uint64_t level) {
+void edit_budget(Budget& budget, const SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
     const std::string title = display_title(budget.title, DEFAULT_BUDGET_TITLE);
     section_block(
         "collapsing_header_budget", true, [&] { show_budget_header(title, budget.visible); },
-        [&] { show_budget_body(budget, edit_section_titles, level); });
+        [&] { show_budget_body(budget, ui, edit_section_titles, level); });
 }
 
 void preview_budget(const Budget& budget, const SectionUi& ui, std::uint64_t level) {

@@ -10,7 +10,7 @@ namespace tessarel {
 void edit_budget(Budget& budget, const SectionUi& ui, bool edit_section_titles, std::uint64_t level);
 void preview_budget(const Budget& budget, const SectionUi& ui, std::uint64_t level);
 
-void show_budget_body(Budget& budget, bool edit_section_titles, std::uint64_t level);
+void show_budget_body(Budget& budget, const SectionUi& ui, bool edit_section_titles, std::uint64_t level);
 void show_facilities_label();
 void show_materials_label();
 void show_miscellaneous_label();

@@ -131,15 +131,14 @@ void walk_sections(const Project& project, Draw&& draw) {
 
 void edit_sections_by_index(EditorApp& app, const PlatformServices& services) {
     SectionUi ui = section_ui(services);
-    ui.entry_sizes = &app.editor_entry_sizes;
+    ui.layouts = &app.layouts;
     walk_sections(app.project, [&](VarietyKind kind) { edit_section(app.project, kind, ui, app.edit_section_titles); });
 }
 
-void preview_sections_by_index(const EditorApp& app, const PlatformServices& services, LabelSizes& label_sizes) {
+void preview_sections_by_index(const EditorApp& app, const PlatformServices& services, LayoutMemory& layouts) {
     if (!app.project.record.empty()) grey_label(app.project.record);
-    start_label_frame(label_sizes);
     SectionUi ui = section_ui(services);
-    ui.label_sizes = &label_sizes;
+    ui.layouts = &layouts;
     walk_sections(app.project, [&](VarietyKind kind) { preview_section(app.project, kind, ui); });
 }
 

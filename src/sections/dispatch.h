@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/editor_app.h"
-#include "text_field/label_sizes.h"
+#include "sections/layout_memory.h"
 #include "ui/platform_services.h"
 
 namespace tessarel {
@@ -10,8 +10,7 @@ namespace tessarel {
 void edit_sections_by_index(EditorApp& app, const PlatformServices& services);
 
 // The preview column: the snapshot name in grey, then the section previews
-// of the shown index entries.
-// label_sizes keeps the sizes of its notes between frames.
-void preview_sections_by_index(const EditorApp& app, const PlatformServices& services, LabelSizes& label_sizes);
+// of the shown index entries, remembering their layouts in layouts.
+void preview_sections_by_index(const EditorApp& app, const PlatformServices& services, LayoutMemory& layouts);
 
 }  // namespace tessarel

@@ -2,7 +2,7 @@
 
 #include "model/defaults.h"
 #include "sections/date_fields.h"
-#include "sections/entry_space.h"
+#include "sections/layout_memory.h"
 #include "sections/header_rows.h"
 #include "sections/item_list.h"
 #include "sections/note_list.h"
@@ -95,7 +95,7 @@ std::uint64_t programme_layout_key(const Programme& programme) {
 void show_programme_body(Programme& programme, const SectionUi& ui) {
     space(10.0f);
     show_annotation_label();
-    edit_note_list(programme.annotation, "annotation");
+    edit_note_list(programme.annotation, "annotation", ui);
     add_note_button(programme.annotation, add_note_text_a);
     space(10.0f);
     label("Link to the website with all documentation:");
@@ -113,7 +113,7 @@ void show_funding_body(FundingOptions& funding, const SectionUi& ui, bool edit_s
     show_funding_label();
     edit_item_list(
         funding.programmes, "funding_collapsing_header", show_programme_row,
-        [&](Programme& programme) { show_programme_body(programme, ui); }, programme_layout_key, ui.entry_sizes);
+        [&](Programme& programme) { show_programme_body(programme, ui); }, programme_layout_key, ui.layouts);
 }
 
 void edit_funding(FundingOptions& funding, const SectionUi& ui, bool edit_section_titles) {

@@ -50,7 +50,7 @@ void show_idea_body(Idea& idea, const SectionUi& ui, bool edit_section_titles, s
         if (is_key_references(variety))
             edit_key_references(idea.key_references, ui, edit_section_titles);
         else if (const NotePart<Idea>* part = note_part(parts, variety.part))
-            edit_note_part(idea, *part);
+            edit_note_part(idea, *part, ui);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sections/entry_space.h"
+#include "sections/layout_memory.h"
 #include "sections/list_requests.h"
 #include "sections/section_block.h"
 #include "text_field/field_store.h"
@@ -18,13 +18,13 @@ namespace tessarel {
 // within the current scope, each a section block after a 10-point space.
 // row(item, i, requests) draws the controls after the expand arrow;
 // body(item) draws the open entry; layout_key(item) tells what decides the
-// body's height, so that entries out of view need not be drawn where sizes
-// are remembered (sizes). Requests are applied after the last entry.
+// body's height, so that entries out of view need not be drawn where layouts
+// are remembered (memory). Requests are applied after the last entry.
 template <class Item, class Row, class Body, class Key>
 void edit_item_list(std::vector<Item>& items, const char* prefix, Row&& row, Body&& body, Key&& layout_key,
-                    EntrySizes* sizes) {
-    std::vector<EntrySizes::Entry>* remembered = sizes ? &sizes->lists[ImGui::GetID(prefix)] : nullptr;
-    if (remembered) remembered->resize(items.size());
+                    LayoutMemory* memory) {
+    const std::size_t count = items.size();
+    RememberedBlock* remembered = remembered_list(memory, ImGui::GetID(prefix), count);
     ListRequests requests;
     std::string id = prefix;
     const std::size_t prefix_length = id.size();
@@ -33,7 +33,7 @@ void edit_item_list(std::vector<Item>& items, const char* prefix, Row&& row, Bod
         id += std::to_string(i + 1);
         Item& item = items[i];
         space(10.0f);
-        item_entry(remembered ? &(*remembered)[i] : nullptr, layout_key(item), [&] {
+        remembered_block(remembered && i < count ? remembered + i : nullptr, layout_key(item), [&] {
             section_block(
                 id.c_str(), false, [&] { row(item, i, requests); }, [&] { body(item); });
         });

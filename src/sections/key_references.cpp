@@ -19,14 +19,15 @@ void show_key_references_label() {
         "header.");
 }
 
-void show_key_reference_entry(Reference& reference) { show_reference_body(reference); }
+void show_key_reference_entry(Reference& reference, const SectionUi& ui) { show_reference_body(reference, ui); }
 
 void show_key_references_body(References& key_references, const SectionUi& ui, bool edit_section_titles) {
     if (edit_section_titles) show_rename_row(key_references.title);
     space(10.0f);
     show_key_references_label();
-    edit_item_list(key_references.references, "my_collapsing_header", show_reference_row, show_key_reference_entry,
-                   reference_layout_key, ui.entry_sizes);
+    edit_item_list(
+        key_references.references, "my_collapsing_header", show_reference_row,
+        [&](Reference& reference) { show_key_reference_entry(reference, ui); }, reference_layout_key, ui.layouts);
 }
 
 void edit_key_references(References& key_references, const SectionUi& ui, bool edit_section_titles) {

@@ -12,6 +12,6 @@ void preview_key_references(const References& key_references, const SectionUi& u
 
 void show_key_references_body(References& key_references, const SectionUi& ui, bool edit_section_titles);
 void show_key_references_label();
-void show_key_reference_entry(Reference& reference);
+void show_key_reference_entry(Reference& reference, const SectionUi& ui);
 
 }  // namespace tessarel

@@ -21,18 +21,20 @@ void show_cited_papers_label(std::vector<Reference>& references) {
     if (add_item_button("Add a reference")) references.push_back(Reference{});
 }
 
-void show_literature_reference_entry(Reference& reference) { show_reference_body(reference); }
+void show_literature_reference_entry(Reference& reference, const SectionUi& ui) { show_reference_body(reference, ui); }
 
 void show_literature_body(Literature& literature, const SectionUi& ui, bool edit_section_titles) {
     if (edit_section_titles) show_rename_row(literature.title);
     space(10.0f);
     show_literature_label();
-    edit_note_list(literature.notes, "notes");
+    edit_note_list(literature.notes, "notes", ui);
     add_note_button(literature.notes, add_note_text_a);
     space(10.0f);
     show_cited_papers_label(literature.references);
-    edit_item_list(literature.references, "my_collapsing_source", show_reference_row, show_literature_reference_entry,
-                   reference_layout_key, ui.entry_sizes);
+    edit_item_list(
+        literature.references, "my_collapsing_source", show_reference_row,
+        [&](Reference& reference) { show_literature_reference_entry(reference, ui); }, reference_layout_key,
+        ui.layouts);
 }
 
 void edit_literature(Literature& literature, const SectionUi& ui, bool edit_section_titles) {

@@ -8,17 +8,17 @@
 
 namespace tessarel {
 
-void show_methodology_body(Methodology& methodology, bool edit_section_titles) {
+void show_methodology_body(Methodology& methodology, const SectionUi& ui, bool edit_section_titles) {
     if (edit_section_titles) show_rename_row(methodology.title);
-    edit_note_list(methodology.notes, "notes");
+    edit_note_list(methodology.notes, "notes", ui);
     add_note_button(methodology.notes, add_note_text_b);
 }
 
-void edit_methodology(Methodology& methodology, const SectionUi&, bool edit_section_titles) {
+void edit_methodology(Methodology& methodology, const SectionUi& ui, bool edit_section_titles) {
     const std::string title = display_title(methodology.title, DEFAULT_METHODOLOGY_TITLE);
     section_block(
         "collapsing_header_methodology", true, [&] { show_plain_header(title, methodology.visible); },
-        [&] { show_methodology_body(methodology, edit_section_titles); });
+        [&] { show_methodology_body(methodology, ui, edit_section_titles); });
 }
 
 void preview_methodology(const Methodology& methodology, const SectionUi& ui) {

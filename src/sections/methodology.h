@@ -8,6 +8,6 @@ namespace tessarel {
 void edit_methodology(Methodology& methodology, const SectionUi& ui, bool edit_section_titles);
 void preview_methodology(const Methodology& methodology, const SectionUi& ui);
 
-void show_methodology_body(Methodology& methodology, bool edit_section_titles);
+void show_methodology_body(Methodology& methodology, const SectionUi& ui, bool edit_section_titles);
 
 }  // namespace tessarel

@@ -1,6 +1,7 @@
 #include "sections/note_list.h"
 
 #include "glyph_atlas/glyph_coverage.h"
+#include "sections/layout_memory.h"
 #include "text_field/field_store.h"
 #include "text_field/wrapped_field.h"
 #include "ui/widgets.h"
@@ -66,27 +67,28 @@ void show_controls(Note& note, std::size_t i, ListRequests& requests, const RowT
     ImGui::EndGroup();
 }
 
-void show_text(Note& note, float width, float min_height) {
-    wrapped_field(note_field_label, note.note, note.hint.c_str(), width, note_min_rows, min_height);
+void show_text(Note& note, float width, float min_height, RowCache* rows) {
+    wrapped_field(note_field_label, note.note, note.hint.c_str(), width, note_min_rows, min_height, rows);
 }
 
 // The height of a note's row at the cursor, known before it is drawn.
-float note_row_height(const Note& note, std::size_t i) {
-    return wrapped_field_height(note.note, field_width(), note_min_rows, controls_height(i));
+float note_row_height(const Note& note, std::size_t i, RowCache* rows) {
+    return wrapped_field_height(note.note, field_width(), note_min_rows, controls_height(i), rows);
 }
 
-using RowStep = void (*)(Note&, std::size_t, ListRequests&);
+using RowStep = void (*)(Note&, std::size_t, ListRequests&, RowCache*);
 
 // Rows that need not be drawn are only measured: the toolkit's cost of
 // thousands of hidden fields is what would make long projects slow. Rows whose
 // notes the requests move or remove lose their fields' histories.
-void draw_rows(Notes& notes, const char* name, ListRequests& requests, RowStep show_row) {
+void draw_rows(Notes& notes, const char* name, ListRequests& requests, RowStep show_row, const SectionUi& ui) {
+    RowCache* rows = ui.layouts ? &ui.layouts->rows : nullptr;
     ImGui::PushID(name);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
-        const float height = note_row_height(notes[i], i);
+        const float height = note_row_height(notes[i], i, rows);
         if (must_draw_row(height, editing_row_field()))
-            show_row(notes[i], i, requests);
+            show_row(notes[i], i, requests, rows);
         else {
             // Asked for now, so that scrolling never waits for the atlas to grow.
             request_glyphs(notes[i].note);
@@ -116,34 +118,38 @@ void show_note_controls(Note& note, std::size_t i, ListRequests& requests) {
     show_controls(note, i, requests, note_texts);
 }
 
-void show_note_text(Note& note, float width, float min_height) { show_text(note, width, min_height); }
+void show_note_text(Note& note, float width, float min_height, RowCache* rows) {
+    show_text(note, width, min_height, rows);
+}
 
-void show_note_row(Note& note, std::size_t i, ListRequests& requests) {
+void show_note_row(Note& note, std::size_t i, ListRequests& requests, RowCache* rows) {
     // Measured before the controls, as note_row_height measures it.
     const float width = field_width();
     show_note_controls(note, i, requests);
     ImGui::SameLine();
-    show_note_text(note, width, controls_height(i));
+    show_note_text(note, width, controls_height(i), rows);
 }
 
 void show_detail_controls(Note& detail, std::size_t i, ListRequests& requests) {
     show_controls(detail, i, requests, detail_texts);
 }
 
-void show_detail_text(Note& detail, float width, float min_height) { show_text(detail, width, min_height); }
+void show_detail_text(Note& detail, float width, float min_height, RowCache* rows) {
+    show_text(detail, width, min_height, rows);
+}
 
-void show_detail_row(Note& detail, std::size_t i, ListRequests& requests) {
+void show_detail_row(Note& detail, std::size_t i, ListRequests& requests, RowCache* rows) {
     const float width = field_width();
     show_detail_controls(detail, i, requests);
     ImGui::SameLine();
-    show_detail_text(detail, width, controls_height(i));
+    show_detail_text(detail, width, controls_height(i), rows);
 }
 
 void show_source_details_label() { info_label("Source details:", "Provide details for the reference to this source"); }
 
-void edit_note_list(Notes& notes, const char* name) {
+void edit_note_list(Notes& notes, const char* name, const SectionUi& ui) {
     ListRequests requests;
-    draw_rows(notes, name, requests, show_note_row);
+    draw_rows(notes, name, requests, show_note_row, ui);
     requests.apply(notes);
 }
 
@@ -155,10 +161,10 @@ void add_note_button(Notes& notes, const char* hover) {
     if (clicked) notes.push_back(Note{"", "…", true});
 }
 
-void edit_source_details(Notes& source_details) {
+void edit_source_details(Notes& source_details, const SectionUi& ui) {
     if (!source_details.empty()) show_source_details_label();
     ListRequests requests;
-    draw_rows(source_details, "source_details", requests, show_detail_row);
+    draw_rows(source_details, "source_details", requests, show_detail_row, ui);
     requests.apply(source_details);
     add_note_button(source_details, add_note_text_e);
 }

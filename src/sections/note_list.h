@@ -2,6 +2,8 @@
 
 #include "model/project.h"
 #include "sections/list_requests.h"
+#include "sections/section_ui.h"
+#include "text_field/row_cache.h"
 
 #include <cstddef>
 
@@ -31,15 +33,15 @@ inline constexpr const char* move_up_hover = "Move up in the list";
 
 // The rows of a list of notes, then its requests. No label, space or button.
 // name identifies the list within its section or entry, the same however the
-// list's storage moves.
-void edit_note_list(Notes& notes, const char* name);
+// list's storage moves. The fields' rows are kept in ui's layouts.
+void edit_note_list(Notes& notes, const char* name, const SectionUi& ui);
 
 // "Add a note" under a list: appends a ticked, empty note with the hint "…".
 void add_note_button(Notes& notes, const char* hover);
 
 // The source details of a reference: label row while there are rows, the
 // rows, and the list's own "Add a note".
-void edit_source_details(Notes& source_details);
+void edit_source_details(Notes& source_details, const SectionUi& ui);
 
 // The up button (framed) and the delete button (frameless) of a row at
 // position i, writing into the list's requests.
@@ -47,13 +49,14 @@ void up_button(std::size_t i, ListRequests& requests);
 void delete_button(std::size_t i, ListRequests& requests, const char* hover);
 
 // The row steps of a note and of a source detail: the controls column, then
-// the wrapped text field of the given width, at least min_height high.
-void show_note_row(Note& note, std::size_t i, ListRequests& requests);
+// the wrapped text field of the given width, at least min_height high, its
+// rows kept in rows (when not null).
+void show_note_row(Note& note, std::size_t i, ListRequests& requests, RowCache* rows);
 void show_note_controls(Note& note, std::size_t i, ListRequests& requests);
-void show_note_text(Note& note, float width, float min_height);
-void show_detail_row(Note& detail, std::size_t i, ListRequests& requests);
+void show_note_text(Note& note, float width, float min_height, RowCache* rows);
+void show_detail_row(Note& detail, std::size_t i, ListRequests& requests, RowCache* rows);
 void show_detail_controls(Note& detail, std::size_t i, ListRequests& requests);
-void show_detail_text(Note& detail, float width, float min_height);
+void show_detail_text(Note& detail, float width, float min_height, RowCache* rows);
 void show_source_details_label();
 
 }  // namespace tessarel

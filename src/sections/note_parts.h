@@ -26,13 +26,13 @@ const NotePart<Record>* note_part(const std::array<NotePart<Record>, count>& par
     return value < count && parts[value].list ? &parts[value] : nullptr;
 }
 
-// A 10-point space, the label row, the list and its "Add a note".
+// A 10-point space, the label row, the list and its "Add a note", in ui.
 template <class Record>
-void edit_note_part(Record& record, const NotePart<Record>& part) {
+void edit_note_part(Record& record, const NotePart<Record>& part, const SectionUi& ui) {
     Notes& notes = record.*(part.list);
     space(10.0f);
     part.show_label();
-    edit_note_list(notes, part.name);
+    edit_note_list(notes, part.name, ui);
     add_note_button(notes, part.add_note_hover);
 }
 

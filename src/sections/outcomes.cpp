@@ -28,18 +28,18 @@ void show_results_label() { label("Draft expected results and outcomes of the pr
 void show_impact_label() { label("What is the potential impact of the project?"); }
 void show_dissemination_label() { label("How the project results will be disseminated?"); }
 
-void show_outcomes_body(Outcomes& outcomes, bool edit_section_titles, std::uint64_t level) {
+void show_outcomes_body(Outcomes& outcomes, const SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
     if (edit_section_titles) show_rename_row(outcomes.title);
     walk_index(outcomes.index_list, level, VarietyKind::OutcomesPart, [&](const SegmentVariety& variety) {
-        if (const NotePart<Outcomes>* part = note_part(parts, variety.part)) edit_note_part(outcomes, *part);
+        if (const NotePart<Outcomes>* part = note_part(parts, variety.part)) edit_note_part(outcomes, *part, ui);
     });
 }
 
-void edit_outcomes(Outcomes& outcomes, const SectionUi&, bool edit_section_titles, std::uint64_t level) {
+void edit_outcomes(Outcomes& outcomes, const SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
     const std::string title = display_title(outcomes.title, DEFAULT_OUTCOMES_TITLE);
     section_block(
         "collapsing_header_outcome", true, [&] { show_plain_header(title, outcomes.visible); },
-        [&] { show_outcomes_body(outcomes, edit_section_titles, level); });
+        [&] { show_outcomes_body(outcomes, ui, edit_section_titles, level); });
 }
 
 void preview_outcomes(const Outcomes& outcomes, const SectionUi& ui, std::uint64_t level) {

@@ -1,6 +1,6 @@
 #include "sections/participant.h"
 
-#include "sections/entry_space.h"
+#include "sections/layout_memory.h"
 #include "sections/index_walk.h"
 #include "sections/note_list.h"
 #include "sections/note_parts.h"
@@ -76,14 +76,14 @@ std::uint64_t participant_layout_key(const Participant& participant, std::uint64
     return key.value();
 }
 
-void show_participant_body(Participant& participant, std::uint64_t level) {
+void show_participant_body(Participant& participant, const SectionUi& ui, std::uint64_t level) {
     text_field("role", participant.role, "Role, e.g. Principal Investigator or Project Leader");
     text_field("affiliation", participant.affiliation, "Affiliation");
     text_field("hyperlink", participant.hyperlink, "Web address");
     text_field("country", participant.country, "Country");
     text_field("expertise", participant.expertise, "Main expertise");
     walk_index(participant.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
-        if (const NotePart<Participant>* part = part_of(variety)) edit_note_part(participant, *part);
+        if (const NotePart<Participant>* part = part_of(variety)) edit_note_part(participant, *part, ui);
     });
 }
 

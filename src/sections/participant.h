@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/project.h"
+#include "sections/section_ui.h"
 
 #include <cstdint>
 
@@ -8,7 +9,7 @@
 // lists the participant's own index list shows at the level.
 namespace tessarel {
 
-void show_participant_body(Participant& participant, std::uint64_t level);
+void show_participant_body(Participant& participant, const SectionUi& ui, std::uint64_t level);
 
 void show_partner_contribution_label();
 void show_partner_team_label();

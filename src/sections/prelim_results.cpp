@@ -17,19 +17,19 @@ void show_prelim_results_label() {
                "preliminary calculations and estimations, etc.");
 }
 
-void show_prelim_results_body(PrelimResults& prelim_results, bool edit_section_titles) {
+void show_prelim_results_body(PrelimResults& prelim_results, const SectionUi& ui, bool edit_section_titles) {
     if (edit_section_titles) show_rename_row(prelim_results.title);
     space(10.0f);
     show_prelim_results_label();
-    edit_note_list(prelim_results.notes, "notes");
+    edit_note_list(prelim_results.notes, "notes", ui);
     add_note_button(prelim_results.notes, add_note_text_a);
 }
 
-void edit_prelim_results(PrelimResults& prelim_results, const SectionUi&, bool edit_section_titles) {
+void edit_prelim_results(PrelimResults& prelim_results, const SectionUi& ui, bool edit_section_titles) {
     const std::string title = display_title(prelim_results.title, DEFAULT_PRELIM_RESULTS_TITLE);
     section_block(
         "collapsing_header_results", true, [&] { show_prelim_results_header(title, prelim_results.visible); },
-        [&] { show_prelim_results_body(prelim_results, edit_section_titles); });
+        [&] { show_prelim_results_body(prelim_results, ui, edit_section_titles); });
 }
 
 void preview_prelim_results(const PrelimResults& prelim_results, const SectionUi& ui) {

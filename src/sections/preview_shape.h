@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/project.h"
-#include "sections/section_block.h"
 #include "sections/section_ui.h"
 
 #include <imgui.h>
@@ -26,12 +25,6 @@ void preview_notes_close(const Notes& notes, const SectionUi& ui);
 
 // An item's title in the preview: size 14, grey 0x60, also when empty.
 void preview_item_title(std::string_view title);
-
-// The preview block of one item (owner), drawn when it shows or a keyboard
-// move is pending, else a space of the height it had while its key (what
-// decides its height besides the column's width and font) is unchanged.
-// Without remembered sizes in ui it is always drawn.
-void preview_block(const void* owner, std::uint64_t key, const SectionUi& ui, DrawStep draw);
 
 // draw(item) for each ticked item in list order, each in a scope of its
 // own so that two equal links stay apart.

@@ -1,6 +1,6 @@
 #include "sections/reference_item.h"
 
-#include "sections/entry_space.h"
+#include "sections/layout_memory.h"
 #include "sections/note_list.h"
 #include "sections/preview_shape.h"
 #include "ui/widgets.h"
@@ -26,10 +26,10 @@ void show_reference_link_field(std::string& hyperlink) {
     text_field("link", hyperlink, "https://doi.org/10.1000/182", FieldWidth::Fill);
 }
 
-void show_reference_body(Reference& reference) {
+void show_reference_body(Reference& reference, const SectionUi& ui) {
     label("Link to reference/source:");
     show_reference_link_field(reference.hyperlink);
-    edit_source_details(reference.source_details);
+    edit_source_details(reference.source_details, ui);
 }
 
 std::uint64_t reference_layout_key(const Reference& reference) {

@@ -14,7 +14,7 @@ namespace tessarel {
 void show_reference_row(Reference& reference, std::size_t i, ListRequests& requests);
 
 // The entry's body: the link label and field, then the source details.
-void show_reference_body(Reference& reference);
+void show_reference_body(Reference& reference, const SectionUi& ui);
 void show_reference_link_field(std::string& hyperlink);
 
 // What decides the height of the reference's open body.

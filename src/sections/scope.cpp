@@ -28,18 +28,18 @@ constexpr std::array<NotePart<Scope>, SCOPE_PART_COUNT> parts{{
 
 }  // namespace
 
-void show_scope_body(Scope& scope, bool edit_section_titles, std::uint64_t level) {
+void show_scope_body(Scope& scope, const SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
     if (edit_section_titles) show_rename_row(scope.title);
     walk_index(scope.index_list, level, VarietyKind::ScopePart, [&](const SegmentVariety& variety) {
-        if (const NotePart<Scope>* part = note_part(parts, variety.part)) edit_note_part(scope, *part);
+        if (const NotePart<Scope>* part = note_part(parts, variety.part)) edit_note_part(scope, *part, ui);
     });
 }
 
-void edit_scope(Scope& scope, const SectionUi&, bool edit_section_titles, std::uint64_t level) {
+void edit_scope(Scope& scope, const SectionUi& ui, bool edit_section_titles, std::uint64_t level) {
     const std::string title = display_title(scope.title, DEFAULT_SCOPE_TITLE);
     section_block(
         "collapsing_header_scope", true, [&] { show_scope_header(title, scope.visible); },
-        [&] { show_scope_body(scope, edit_section_titles, level); });
+        [&] { show_scope_body(scope, ui, edit_section_titles, level); });
 }
 
 void preview_scope(const Scope& scope, const SectionUi& ui, std::uint64_t level) {

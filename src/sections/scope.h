@@ -10,6 +10,6 @@ namespace tessarel {
 void edit_scope(Scope& scope, const SectionUi& ui, bool edit_section_titles, std::uint64_t level);
 void preview_scope(const Scope& scope, const SectionUi& ui, std::uint64_t level);
 
-void show_scope_body(Scope& scope, bool edit_section_titles, std::uint64_t level);
+void show_scope_body(Scope& scope, const SectionUi& ui, bool edit_section_titles, std::uint64_t level);
 
 }  // namespace tessarel

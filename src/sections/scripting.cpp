@@ -29,7 +29,7 @@ constexpr std::array<ChoiceTexts, 3> choices{{
 
 }  // namespace
 
-void show_scripting_body(Scripting& scripting, bool edit_section_titles) {
+void show_scripting_body(Scripting& scripting, const SectionUi& ui, bool edit_section_titles) {
     if (edit_section_titles) show_rename_row(scripting.title);
     space(10.0f);
     label("Who will write the Project Proposal?");
@@ -37,15 +37,15 @@ void show_scripting_body(Scripting& scripting, bool edit_section_titles) {
         if (radio_button(option.radio, scripting.choice == option.choice)) scripting.choice = option.choice;
     space(10.0f);
     label("If needed, provide details, e.g. who will write and/or assist:");
-    edit_note_list(scripting.notes, "notes");
+    edit_note_list(scripting.notes, "notes", ui);
     add_note_button(scripting.notes, add_note_text_b);
 }
 
-void edit_scripting(Scripting& scripting, const SectionUi&, bool edit_section_titles) {
+void edit_scripting(Scripting& scripting, const SectionUi& ui, bool edit_section_titles) {
     const std::string title = display_title(scripting.title, DEFAULT_SCRIPTING_TITLE);
     section_block(
         "collapsing_header_scripting", true, [&] { show_scripting_header(title, scripting.visible); },
-        [&] { show_scripting_body(scripting, edit_section_titles); });
+        [&] { show_scripting_body(scripting, ui, edit_section_titles); });
 }
 
 void preview_scripting(const Scripting& scripting, const SectionUi& ui) {

@@ -8,6 +8,6 @@ namespace tessarel {
 void edit_scripting(Scripting& scripting, const SectionUi& ui, bool edit_section_titles);
 void preview_scripting(const Scripting& scripting, const SectionUi& ui);
 
-void show_scripting_body(Scripting& scripting, bool edit_section_titles);
+void show_scripting_body(Scripting& scripting, const SectionUi& ui, bool edit_section_titles);
 
 }  // namespace tessarel

@@ -2,19 +2,17 @@
 
 #include "model/clock.h"
 #include "model/project.h"
-#include "ui/entry_sizes.h"
-#include "text_field/label_sizes.h"
+#include "sections/layout_memory.h"
 #include "ui/platform_services.h"
 
 namespace tessarel {
 
 // The drawing context every section editor and preview gets for one frame.
 struct SectionUi {
-    const PlatformServices& services;   // links open through it
-    TimeZone zone;                      // dates are local to this zone
-    LocalMoment now;                    // the current local date and time, read once per frame
-    LabelSizes* label_sizes = nullptr;  // the preview's remembered note sizes, when it has them
-    EntrySizes* entry_sizes = nullptr;  // the editor's remembered entry sizes, when it has them
+    const PlatformServices& services;  // links open through it
+    TimeZone zone;                     // dates are local to this zone
+    LocalMoment now;                   // the current local date and time, read once per frame
+    LayoutMemory* layouts = nullptr;   // what the layouts of earlier frames left, when it is kept
 };
 
 // The context of this frame, from the services' clock or the machine's.

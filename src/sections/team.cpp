@@ -1,7 +1,7 @@
 #include "sections/team.h"
 
 #include "model/defaults.h"
-#include "sections/entry_space.h"
+#include "sections/layout_memory.h"
 #include "sections/header_rows.h"
 #include "sections/index_walk.h"
 #include "sections/item_list.h"
@@ -123,11 +123,10 @@ void show_team_body(Team& team, const SectionUi& ui, bool edit_section_titles, s
             show_participants_label(team.participants);
             edit_item_list(
                 team.participants, "my_collapsing_header", show_participant_entry_row,
-                [&](Participant& participant) { show_participant_body(participant, level); },
-                [&](const Participant& participant) { return participant_layout_key(participant, level); },
-                ui.entry_sizes);
+                [&](Participant& participant) { show_participant_body(participant, ui, level); },
+                [&](const Participant& participant) { return participant_layout_key(participant, level); }, ui.layouts);
         } else if (const NotePart<Team>* part = note_part(parts, variety.part)) {
-            edit_note_part(team, *part);
+            edit_note_part(team, *part, ui);
         }
     });
 }
@@ -143,13 +142,18 @@ void preview_team(const Team& team, const SectionUi& ui, std::uint64_t level) {
     if (!team.visible) return;
     preview_heading(display_title(team.title, DEFAULT_TEAM_TITLE));
     walk_index(team.index_list, level, VarietyKind::TeamPart, [&](const SegmentVariety& variety) {
-        if (is_participants(variety))
-            preview_items(team.participants, [&](const Participant& participant) {
-                preview_block(&participant, participant_preview_key(participant, level), ui,
-                              [&] { preview_participant(participant, ui, level); });
+        if (is_participants(variety)) {
+            const std::vector<Participant>& participants = team.participants;
+            RememberedBlock* remembered =
+                remembered_list(ui.layouts, ImGui::GetID("participants"), participants.size());
+            preview_items(participants, [&](const Participant& participant) {
+                const auto i = static_cast<std::size_t>(&participant - participants.data());
+                remembered_block(remembered ? remembered + i : nullptr, participant_preview_key(participant, level),
+                                 [&] { preview_participant(participant, ui, level); });
             });
-        else if (const NotePart<Team>* part = note_part(parts, variety.part))
+        } else if (const NotePart<Team>* part = note_part(parts, variety.part)) {
             preview_notes(team.*(part->list), ui);
+        }
     });
 }
 

@@ -97,7 +97,7 @@ void show_timeline_body(Timeline& timeline, const SectionUi& ui, bool edit_secti
             case TimelinePart::Milestones:
                 space(10.0f);
                 show_milestones_label();
-                edit_note_list(timeline.milestones, "milestones");
+                edit_note_list(timeline.milestones, "milestones", ui);
                 add_note_button(timeline.milestones, add_note_text_b);
                 break;
             default:

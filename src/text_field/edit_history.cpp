@@ -7,6 +7,13 @@ namespace tessarel {
 
 namespace {
 
+// What a step takes: its bytes and its records.
+std::size_t step_bytes(const HistoryStep& step) {
+    std::size_t bytes = sizeof(HistoryStep);
+    for (const TextSwap& swap : step.swaps) bytes += sizeof(TextSwap) + swap.absent.size();
+    return bytes;
+}
+
 std::size_t all_bytes(const std::vector<HistoryStep>& steps) {
     std::size_t bytes = 0;
     for (const HistoryStep& step : steps) bytes += step_bytes(step);
@@ -56,12 +63,6 @@ void clear(EditHistory& history) {
 }
 
 }  // namespace
-
-std::size_t step_bytes(const HistoryStep& step) {
-    std::size_t bytes = sizeof(HistoryStep);
-    for (const TextSwap& swap : step.swaps) bytes += sizeof(TextSwap) + swap.absent.size();
-    return bytes;
-}
 
 bool merge_swap(TextSwap& into, const TextSwap& next) {
     const std::size_t a = into.at;

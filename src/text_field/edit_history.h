@@ -86,7 +86,4 @@ double oldest_made(const EditHistory& history);
 // Drops the oldest step (all the redo steps when nothing is left to undo).
 void drop_oldest(EditHistory& history);
 
-// What a step takes: its bytes and its records.
-std::size_t step_bytes(const HistoryStep& step);
-
 }  // namespace tessarel

@@ -31,8 +31,11 @@ bool field_keys(EditBuffer& edit, ImGuiID id, float page_rows, bool& leave) {
     if (io.InputQueueCharacters.Size > 0) {
         // Ctrl shortcuts send no text; AltGr (Ctrl and Alt) does.
         if (!(io.KeyCtrl && !io.KeyAlt))
-            for (const ImWchar c : io.InputQueueCharacters)
-                if (c != '\t' && allowed_character(c)) type(edit, static_cast<char32_t>(c)), acted = true;
+            for (const ImWchar c : io.InputQueueCharacters) {
+                if (c == '\t' || !allowed_character(c)) continue;
+                engine::type(edit, static_cast<char32_t>(c));
+                acted = true;
+            }
         io.InputQueueCharacters.resize(0);
     }
     if (g.ActiveIdIsJustActivated) return acted;
@@ -40,7 +43,7 @@ bool field_keys(EditBuffer& edit, ImGuiID id, float page_rows, bool& leave) {
     const bool shift = io.KeyShift;
     const bool word = io.KeyCtrl;
     const ImGuiInputFlags repeat = ImGuiInputFlags_Repeat;
-    const bool has_selection = selection(edit).first != selection(edit).last;
+    const bool has_selection = engine::selection(edit).first != engine::selection(edit).last;
     const bool is_cut = (ImGui::Shortcut(ImGuiMod_Ctrl | ImGuiKey_X, id, repeat) ||
                          ImGui::Shortcut(ImGuiMod_Shift | ImGuiKey_Delete, id, repeat));
     const bool is_copy =
@@ -53,46 +56,46 @@ bool field_keys(EditBuffer& edit, ImGuiID id, float page_rows, bool& leave) {
     const bool is_select_all = ImGui::Shortcut(ImGuiMod_Ctrl | ImGuiKey_A, id);
     const int page = std::max(1, static_cast<int>(page_rows));
     if (ImGui::IsKeyPressed(ImGuiKey_LeftArrow))
-        move(edit, word ? Move::WordLeft : Move::Left, shift);
+        engine::move(edit, word ? Move::WordLeft : Move::Left, shift);
     else if (ImGui::IsKeyPressed(ImGuiKey_RightArrow))
-        move(edit, word ? Move::WordRight : Move::Right, shift);
+        engine::move(edit, word ? Move::WordRight : Move::Right, shift);
     else if (rows && ImGui::IsKeyPressed(ImGuiKey_UpArrow))
-        move(edit, Move::Up, shift);
+        engine::move(edit, Move::Up, shift);
     else if (rows && ImGui::IsKeyPressed(ImGuiKey_DownArrow))
-        move(edit, Move::Down, shift);
+        engine::move(edit, Move::Down, shift);
     else if (rows && ImGui::IsKeyPressed(ImGuiKey_PageUp))
-        move(edit, Move::Up, shift, page);
+        engine::move(edit, Move::Up, shift, page);
     else if (rows && ImGui::IsKeyPressed(ImGuiKey_PageDown))
-        move(edit, Move::Down, shift, page);
+        engine::move(edit, Move::Down, shift, page);
     else if (ImGui::IsKeyPressed(ImGuiKey_Home))
-        move(edit, word ? Move::TextStart : Move::RowStart, shift);
+        engine::move(edit, word ? Move::TextStart : Move::RowStart, shift);
     else if (ImGui::IsKeyPressed(ImGuiKey_End))
-        move(edit, word ? Move::TextEnd : Move::RowEnd, shift);
+        engine::move(edit, word ? Move::TextEnd : Move::RowEnd, shift);
     else if (ImGui::IsKeyPressed(ImGuiKey_Delete) && !is_cut)
-        erase(edit, true, word);
+        engine::erase(edit, true, word);
     else if (ImGui::IsKeyPressed(ImGuiKey_Backspace))
-        erase(edit, false, word);
+        engine::erase(edit, false, word);
     else if (ImGui::IsKeyPressed(ImGuiKey_Enter) || ImGui::IsKeyPressed(ImGuiKey_KeypadEnter)) {
         if (rows)
-            type(edit, '\n');
+            engine::type(edit, '\n');
         else
             leave = true;
     } else if (ImGui::IsKeyPressed(ImGuiKey_Escape, false))
         leave = true;
     else if (is_undo)
-        undo(edit);
+        engine::undo(edit);
     else if (is_redo)
-        redo(edit);
+        engine::redo(edit);
     else if (is_select_all)
-        select_all(edit);
+        engine::select_all(edit);
     else if ((is_cut || is_copy) && has_selection) {
         // The clipboard ends at a NUL: leave NULs out rather than the rest.
-        std::string copied = selected_text(edit);
+        std::string copied = engine::selected_text(edit);
         std::erase(copied, '\0');
         ImGui::SetClipboardText(copied.c_str());
-        if (is_cut) cut(edit);
+        if (is_cut) engine::cut(edit);
     } else if (is_paste) {
-        if (const char* pasted = ImGui::GetClipboardText()) paste(edit, pasted);
+        if (const char* pasted = ImGui::GetClipboardText()) engine::paste(edit, pasted);
     } else {
         return acted;
     }

@@ -19,7 +19,8 @@ FieldStore* current_store() {
 }  // namespace
 
 FieldStore& field_store(ImGuiContext& g) {
-    const ImGuiID owner = ImHashStr("tessarel text fields");
+    // Every note row asks for the store, drawn or not: the name is hashed once.
+    static const ImGuiID owner = ImHashStr("tessarel text fields");
     for (const ImGuiContextHook& hook : g.Hooks)
         if (hook.Owner == owner) return *static_cast<FieldStore*>(hook.UserData);
     ImGuiContextHook hook;
@@ -34,7 +35,7 @@ FieldStore& field_store(ImGuiContext& g) {
 void begin_edit(FieldStore& store, ImGuiID id, std::string& text, bool single_line) {
     if (store.edit_id != 0) end_edit(store);
     const ImGuiWindow* window = ImGui::GetCurrentWindow();
-    load(store.edit, text, single_line);
+    engine::load(store.edit, text, single_line);
     store.edit.history = take(store.shelf, id, text);
     store.edit_scopes.assign(window->IDStack.begin(), window->IDStack.end());
     store.edit_id = id;
@@ -48,8 +49,8 @@ void begin_edit(FieldStore& store, ImGuiID id, std::string& text, bool single_li
 void end_edit(FieldStore& store) {
     if (store.edit_id == 0) return;
     if (GImGui->ActiveId == store.edit_id) ImGui::ClearActiveID();
-    refresh(store.edit);
-    end_step(store.edit);
+    engine::refresh(store.edit);
+    engine::end_step(store.edit);
     park(store.shelf, store.edit_id, store.edit.text, std::move(store.edit_scopes), std::move(store.edit.history));
     store.edit.history = EditHistory{};
     store.edit_scopes.clear();

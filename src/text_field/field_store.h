@@ -2,37 +2,23 @@
 
 #include "text_field/history_shelf.h"
 #include "text_field/text_engine.h"
-#include "text_field/text_rows.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // What the text fields of one toolkit context share, kept with the context
-// as the toolkit keeps its own fields' state: the rows of note fields not
-// being edited, the one edit in progress, and the histories of the fields
-// edited before (text_field/history_shelf.h).
+// as the toolkit keeps its own fields' state: the one edit in progress, and
+// the histories of the fields edited before (text_field/history_shelf.h).
+// What fields not being edited remember of their rows is the caller's
+// (text_field/row_cache.h).
 namespace tessarel {
 
-// The rows of a field not being edited, kept for as long as its text, width
-// and font stay the same (the font is only compared within its generation).
-struct FieldLayout {
-    std::string text;
-    std::uint64_t generation = 0;
-    const ImFont* font = nullptr;
-    float size = 0.0f;
-    float wrap_width = 0.0f;
-    std::vector<TextRow> rows;
-    int used = 0;  // frame count
-};
-
 struct FieldStore {
-    std::unordered_map<const std::string*, FieldLayout> layouts;  // by the text's owner
-    int pruned = 0;
     // The one edit in progress.
     ImGuiID edit_id = 0;
     const std::string* bound = nullptr;

@@ -4,25 +4,33 @@
 #include "glyph_atlas/glyph_coverage.h"
 #include "text_field/text_units.h"
 
-#include <imgui_internal.h>
-
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace tessarel {
 
 namespace {
 
+// Pasted text beyond this many bytes is refused.
+constexpr std::size_t paste_limit = std::size_t{16} << 20;
+
 std::size_t unit_bytes(char32_t c) {
     if (c >= stray_byte_base || c < 0x80) return 1;
-    return c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    if (c < 0x800) return 2;
+    return c < 0x10000 ? 3 : 4;
+}
+
+void reset_mark(EditBuffer& b) {
+    b.mark_unit = 0;
+    b.mark_byte = 0;
 }
 
 // The byte offset of a unit, counted from the mark (or the start, when
 // nearer), which then moves there.
 std::size_t byte_of(EditBuffer& b, std::size_t unit) {
     unit = std::min(unit, b.units.size());
-    if (b.mark_unit > b.units.size() || unit < b.mark_unit - unit) b.mark_unit = b.mark_byte = 0;
+    if (b.mark_unit > b.units.size() || unit < b.mark_unit - unit) reset_mark(b);
     while (b.mark_unit < unit) b.mark_byte += unit_bytes(b.units[b.mark_unit++]);
     while (b.mark_unit > unit) b.mark_byte -= unit_bytes(b.units[--b.mark_unit]);
     return b.mark_byte;
@@ -31,38 +39,26 @@ std::size_t byte_of(EditBuffer& b, std::size_t unit) {
 // The unit that starts at a byte offset, or holds it.
 std::size_t unit_of(EditBuffer& b, std::size_t byte) {
     byte = std::min(byte, b.text.size());
-    if (b.mark_unit > b.units.size() || byte < b.mark_byte - byte) b.mark_unit = b.mark_byte = 0;
+    if (b.mark_unit > b.units.size() || byte < b.mark_byte - byte) reset_mark(b);
     while (b.mark_unit < b.units.size() && b.mark_byte + unit_bytes(b.units[b.mark_unit]) <= byte)
         b.mark_byte += unit_bytes(b.units[b.mark_unit++]);
     while (b.mark_byte > byte) b.mark_byte -= unit_bytes(b.units[--b.mark_unit]);
     return b.mark_unit;
 }
 
-}  // namespace
-
+// Horizontal advance of a unit as the buffer lays it out.
 float advance_of(const EditBuffer& b, char32_t code) {
     if (b.single_line && code == '\n') code = 0xFFFD;
     return unit_advance(*b.font, b.size, code);
 }
 
-}  // namespace tessarel
-
-// The toolkit's editing engine, built here for our own text type. The
-// toolkit's header already declared its types for its own fields; they are
-// declared again in a namespace of ours. Its undo is not used (the history is
-// ours), so its undo arrays are as small as it allows.
-namespace tessarel::engine {
-
+// The toolkit's editing engine, built here for our own text type, its
+// callbacks beside it. Its undo is not used (the history is ours), so its
+// undo arrays are as small as it allows.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#undef INCLUDE_IMSTB_TEXTEDIT_H
-#undef IMSTB_TEXTEDIT_STRING
-#undef IMSTB_TEXTEDIT_CHARTYPE
-#undef IMSTB_TEXTEDIT_UNDOSTATECOUNT
-#undef IMSTB_TEXTEDIT_UNDOCHARCOUNT
-#undef IMSTB_TEXTEDIT_GETWIDTH_NEWLINE
-#define IMSTB_TEXTEDIT_STRING tessarel::EditBuffer
+#define IMSTB_TEXTEDIT_STRING EditBuffer
 #define IMSTB_TEXTEDIT_CHARTYPE char32_t
 #define IMSTB_TEXTEDIT_UNDOSTATECOUNT 2
 #define IMSTB_TEXTEDIT_UNDOCHARCOUNT 1
@@ -70,7 +66,7 @@ namespace tessarel::engine {
 #include <imstb_textedit.h>
 
 std::size_t row_starting_at(EditBuffer& b, int first) {
-    refresh(b);
+    engine::refresh(b);
     const auto after = std::upper_bound(b.rows.begin(), b.rows.end(), static_cast<std::size_t>(first),
                                         [](std::size_t unit, const TextRow& row) { return unit < row.first_unit; });
     return after == b.rows.begin() ? 0 : static_cast<std::size_t>(after - b.rows.begin() - 1);
@@ -90,7 +86,7 @@ const char32_t STB_TEXTEDIT_NEWLINE = '\n';
 
 void STB_TEXTEDIT_LAYOUTROW(StbTexteditRow* r, EditBuffer* b, int first) {
     *r = StbTexteditRow{};
-    refresh(*b);
+    engine::refresh(*b);
     if (b->rows.empty()) return;  // not laid out yet: no rows to offer
     const TextRow& row = b->rows[row_starting_at(*b, first)];
     const std::size_t start = static_cast<std::size_t>(first);
@@ -159,7 +155,8 @@ void STB_TEXTEDIT_DELETECHARS(EditBuffer* b, int at, int n) {
     note_swap(*b, TextSwap{from, 0, b->text.substr(from, bytes)});
     b->units.erase(first, count);
     b->text.erase(from, bytes);
-    b->stale = b->edited = true;
+    b->stale = true;
+    b->edited = true;
 }
 bool STB_TEXTEDIT_INSERTCHARS(EditBuffer* b, int at, const char32_t* text, int n) {
     const auto first = static_cast<std::size_t>(at);
@@ -171,7 +168,8 @@ bool STB_TEXTEDIT_INSERTCHARS(EditBuffer* b, int at, const char32_t* text, int n
     note_swap(*b, TextSwap{from, bytes.size(), {}});
     b->mark_unit = first + count;
     b->mark_byte = from + bytes.size();
-    b->stale = b->edited = true;
+    b->stale = true;
+    b->edited = true;
     return true;
 }
 
@@ -194,25 +192,25 @@ bool STB_TEXTEDIT_INSERTCHARS(EditBuffer* b, int at, const char32_t* text, int n
 #define STB_TEXTEDIT_K_SHIFT 0x400000
 
 #define IMSTB_TEXTEDIT_IMPLEMENTATION
-#define IMSTB_TEXTEDIT_memmove memmove
+#define IMSTB_TEXTEDIT_memmove std::memmove
 #include <imstb_textedit.h>
 #pragma GCC diagnostic pop
 
-}  // namespace tessarel::engine
-
-namespace tessarel {
+}  // namespace
 
 struct EngineState {
-    engine::STB_TexteditState stb;
+    STB_TexteditState stb;
 };
 
 namespace {
 
-engine::STB_TexteditState& stb(EditBuffer& b) { return b.engine->stb; }
-const engine::STB_TexteditState& stb(const EditBuffer& b) { return b.engine->stb; }
+STB_TexteditState& stb(EditBuffer& b) { return b.state->stb; }
+const STB_TexteditState& stb(const EditBuffer& b) { return b.state->stb; }
+
+int caret(const EditBuffer& b) { return stb(b).cursor; }
 
 void key(EditBuffer& b, int k, bool select) {
-    engine::stb_textedit_key(&b, &stb(b), k | (select ? STB_TEXTEDIT_K_SHIFT : 0));
+    stb_textedit_key(&b, &stb(b), k | (select ? STB_TEXTEDIT_K_SHIFT : 0));
     b.at_row_end = false;
 }
 
@@ -227,9 +225,9 @@ int row_end_position(const EditBuffer& b, std::size_t r) {
 bool soft_end(const EditBuffer& b, std::size_t r) { return !b.rows[r].hard && r + 1 < b.rows.size(); }
 
 std::size_t caret_row(EditBuffer& b) {
-    refresh(b);
+    engine::refresh(b);
     const int at = caret(b);
-    std::size_t r = engine::row_starting_at(b, at);
+    std::size_t r = row_starting_at(b, at);
     if (b.at_row_end && r > 0 && static_cast<int>(b.rows[r].first_unit) == at && soft_end(b, r - 1)) --r;
     return r;
 }
@@ -250,16 +248,16 @@ int position_at_x(const EditBuffer& b, std::size_t r, float x) {
 void vertical(EditBuffer& b, int delta, bool select) {
     if (b.rows.empty()) return;
     auto& s = stb(b);
-    engine::stb_textedit_clamp(&b, &s);
+    stb_textedit_clamp(&b, &s);
     if (select)
-        engine::stb_textedit_prep_selection_at_cursor(&s);
+        stb_textedit_prep_selection_at_cursor(&s);
     else if (STB_TEXT_HAS_SELECTION(&s)) {
         if (delta < 0)
-            engine::stb_textedit_move_to_first(&s);
+            stb_textedit_move_to_first(&s);
         else
-            engine::stb_textedit_move_to_last(&b, &s);
+            stb_textedit_move_to_last(&b, &s);
     }
-    const CaretPlace from = caret_place(b);
+    const CaretPlace from = engine::caret_place(b);
     const float goal = s.has_preferred_x ? s.preferred_x : from.x;
     const long target = std::clamp(static_cast<long>(from.row) + delta, 0L, static_cast<long>(b.rows.size()) - 1);
     const auto r = static_cast<std::size_t>(target);
@@ -275,11 +273,11 @@ void vertical(EditBuffer& b, int delta, bool select) {
 void row_edge(EditBuffer& b, bool end, bool select) {
     if (b.rows.empty()) return;
     auto& s = stb(b);
-    engine::stb_textedit_clamp(&b, &s);
+    stb_textedit_clamp(&b, &s);
     if (select)
-        engine::stb_textedit_prep_selection_at_cursor(&s);
+        stb_textedit_prep_selection_at_cursor(&s);
     else
-        engine::stb_textedit_move_to_first(&s);
+        stb_textedit_move_to_first(&s);
     const std::size_t r = caret_row(b);
     s.cursor = end ? row_end_position(b, r) : static_cast<int>(b.rows[r].first_unit);
     b.at_row_end = end && soft_end(b, r);
@@ -298,7 +296,7 @@ void note_row_end(EditBuffer& b, float y) {
 // Caret and selection in bytes, and back.
 TextPlace place_of(EditBuffer& b) {
     auto& s = stb(b);
-    engine::stb_textedit_clamp(&b, &s);
+    stb_textedit_clamp(&b, &s);
     const auto at = [&](int unit) { return byte_of(b, static_cast<std::size_t>(std::max(unit, 0))); };
     return TextPlace{at(s.cursor), at(s.select_start), at(s.select_end)};
 }
@@ -315,7 +313,7 @@ void place_at(EditBuffer& b, const TextPlace& place) {
 // A change: what the engine does between start_change and finish_change is
 // one entry of the history.
 TextPlace start_change(EditBuffer& b) {
-    refresh(b);
+    engine::refresh(b);
     b.pending.clear();
     return place_of(b);
 }
@@ -330,37 +328,12 @@ void finish_change(EditBuffer& b, ChangeKind kind, bool blank, const TextPlace& 
 // The units anew from the bytes, after the history changed them.
 void units_from_text(EditBuffer& b, const TextPlace& place) {
     b.units = decode_units(b.text);
-    b.mark_unit = b.mark_byte = 0;
-    b.stale = b.edited = true;
+    reset_mark(b);
+    b.stale = true;
+    b.edited = true;
     b.pending.clear();
     place_at(b, place);
 }
-
-}  // namespace
-
-EditBuffer::EditBuffer() : engine(std::make_unique<EngineState>()) {
-    engine::stb_textedit_initialize_state(&engine->stb, 0);
-}
-EditBuffer::~EditBuffer() = default;
-EditBuffer::EditBuffer(EditBuffer&&) noexcept = default;
-EditBuffer& EditBuffer::operator=(EditBuffer&&) noexcept = default;
-
-void load(EditBuffer& b, std::string_view text, bool single_line) {
-    b.units = decode_units(text);
-    b.text.assign(text.data(), text.size());
-    b.rows.clear();
-    b.font = nullptr;
-    b.stale = false;
-    b.edited = false;
-    b.at_row_end = false;
-    b.single_line = single_line;
-    b.history = EditHistory{};
-    b.pending.clear();
-    b.mark_unit = b.mark_byte = 0;
-    engine::stb_textedit_initialize_state(&stb(b), single_line ? 1 : 0);
-}
-
-namespace {
 
 // The one row of a single line: every unit, a line break drawn as the
 // replacement glyph.
@@ -384,6 +357,28 @@ void lay_out_rows(EditBuffer& b) {
 }
 
 }  // namespace
+
+EditBuffer::EditBuffer() : state(std::make_unique<EngineState>()) { stb_textedit_initialize_state(&state->stb, 0); }
+EditBuffer::~EditBuffer() = default;
+EditBuffer::EditBuffer(EditBuffer&&) noexcept = default;
+EditBuffer& EditBuffer::operator=(EditBuffer&&) noexcept = default;
+
+namespace engine {
+
+void load(EditBuffer& b, std::string_view text, bool single_line) {
+    b.units = decode_units(text);
+    b.text.assign(text.data(), text.size());
+    b.rows.clear();
+    b.font = nullptr;
+    b.stale = false;
+    b.edited = false;
+    b.at_row_end = false;
+    b.single_line = single_line;
+    b.history = EditHistory{};
+    b.pending.clear();
+    reset_mark(b);
+    stb_textedit_initialize_state(&stb(b), single_line ? 1 : 0);
+}
 
 void set_layout(EditBuffer& b, const ImFont& font, float size, float wrap_width) {
     const std::uint64_t generation = atlas_generation();
@@ -410,7 +405,7 @@ void refresh(EditBuffer& b) {
             if (again.size() != b.units.size()) {
                 const TextPlace place = place_of(b);
                 b.units = std::move(again);
-                b.mark_unit = b.mark_byte = 0;
+                reset_mark(b);
                 place_at(b, place);
             }
         }
@@ -423,8 +418,6 @@ bool take_edit(EditBuffer& b) {
     b.edited = false;
     return edited;
 }
-
-int caret(const EditBuffer& b) { return stb(b).cursor; }
 
 UnitRange selection(const EditBuffer& b) {
     const auto& s = stb(b);
@@ -452,14 +445,14 @@ CaretPlace caret_place(EditBuffer& b) {
 void click(EditBuffer& b, float x, float y) {
     refresh(b);
     seal(b.history);
-    engine::stb_textedit_click(&b, &stb(b), x, y);
+    stb_textedit_click(&b, &stb(b), x, y);
     note_row_end(b, y);
 }
 
 void drag(EditBuffer& b, float x, float y) {
     refresh(b);
     seal(b.history);
-    engine::stb_textedit_drag(&b, &stb(b), x, y);
+    stb_textedit_drag(&b, &stb(b), x, y);
     note_row_end(b, y);
 }
 
@@ -468,12 +461,12 @@ void select_word(EditBuffer& b) {
     auto& s = stb(b);
     const int n = static_cast<int>(b.units.size());
     const auto unit = [&](int i) { return b.units[static_cast<std::size_t>(i)]; };
-    const auto in_word = [](char32_t c) { return engine::is_word_unit(c) && !engine::is_ideograph_unit(c); };
+    const auto in_word = [](char32_t c) { return is_word_unit(c) && !is_ideograph_unit(c); };
     int first = std::clamp(s.cursor, 0, n);
     int last = first;
-    if (last < n && engine::is_ideograph_unit(unit(last)))
+    if (last < n && is_ideograph_unit(unit(last)))
         ++last;
-    else if (first > 0 && engine::is_ideograph_unit(unit(first - 1)) && !(last < n && in_word(unit(last))))
+    else if (first > 0 && is_ideograph_unit(unit(first - 1)) && !(last < n && in_word(unit(last))))
         --first;
     else {
         while (first > 0 && in_word(unit(first - 1))) --first;
@@ -524,7 +517,7 @@ void type(EditBuffer& b, char32_t code) {
     if (b.single_line && code == '\n') return;
     const TextPlace before = start_change(b);
     key(b, static_cast<int>(code), false);
-    finish_change(b, ChangeKind::Typing, engine::is_blank_unit(code), before);
+    finish_change(b, ChangeKind::Typing, is_blank_unit(code), before);
 }
 
 void erase(EditBuffer& b, bool forward, bool word) {
@@ -533,7 +526,7 @@ void erase(EditBuffer& b, bool forward, bool word) {
     // One character at a time grows a run; a word or a selection is a step of its own.
     const bool whole = word || STB_TEXT_HAS_SELECTION(&s);
     const ChangeKind kind = whole ? ChangeKind::Whole : forward ? ChangeKind::Delete : ChangeKind::Backspace;
-    const bool blank = engine::is_blank_unit(engine::STB_TEXTEDIT_GETCHAR(&b, forward ? s.cursor : s.cursor - 1));
+    const bool blank = is_blank_unit(STB_TEXTEDIT_GETCHAR(&b, forward ? s.cursor : s.cursor - 1));
     if (word && !STB_TEXT_HAS_SELECTION(&s)) key(b, forward ? STB_TEXTEDIT_K_WORDRIGHT : STB_TEXTEDIT_K_WORDLEFT, true);
     key(b, forward ? STB_TEXTEDIT_K_DELETE : STB_TEXTEDIT_K_BACKSPACE, false);
     finish_change(b, kind, blank, before);
@@ -547,7 +540,7 @@ std::string selected_text(const EditBuffer& b) {
 
 void cut(EditBuffer& b) {
     const TextPlace before = start_change(b);
-    engine::stb_textedit_cut(&b, &stb(b));
+    stb_textedit_cut(&b, &stb(b));
     b.at_row_end = false;
     finish_change(b, ChangeKind::Whole, false, before);
 }
@@ -563,7 +556,7 @@ bool paste(EditBuffer& b, std::string_view pasted) {
     if (b.single_line) std::replace(units.begin(), units.end(), U'\n', U' ');
     if (units.empty()) return true;
     const TextPlace before = start_change(b);
-    engine::stb_textedit_paste(&b, &stb(b), units.data(), static_cast<int>(units.size()));
+    stb_textedit_paste(&b, &stb(b), units.data(), static_cast<int>(units.size()));
     b.at_row_end = false;
     finish_change(b, ChangeKind::Whole, false, before);
     return true;
@@ -572,15 +565,17 @@ bool paste(EditBuffer& b, std::string_view pasted) {
 void undo(EditBuffer& b) {
     refresh(b);
     seal(b.history);
-    if (const std::optional<TextPlace> place = undo(b.history, b.text)) units_from_text(b, *place);
+    if (const std::optional<TextPlace> place = tessarel::undo(b.history, b.text)) units_from_text(b, *place);
 }
 
 void redo(EditBuffer& b) {
     refresh(b);
     seal(b.history);
-    if (const std::optional<TextPlace> place = redo(b.history, b.text)) units_from_text(b, *place);
+    if (const std::optional<TextPlace> place = tessarel::redo(b.history, b.text)) units_from_text(b, *place);
 }
 
 void end_step(EditBuffer& b) { seal(b.history); }
+
+}  // namespace engine
 
 }  // namespace tessarel

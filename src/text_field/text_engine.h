@@ -20,10 +20,6 @@ namespace tessarel {
 
 struct EngineState;  // the engine's caret and selection
 
-// Pasted text beyond this many bytes (16 MiB) is refused: the text stays as
-// it was.
-inline constexpr std::size_t paste_limit = std::size_t{16} << 20;
-
 struct EditBuffer {
     EditBuffer();
     ~EditBuffer();
@@ -49,8 +45,23 @@ struct EditBuffer {
     // are turned into bytes without counting from the start.
     std::size_t mark_unit = 0;
     std::size_t mark_byte = 0;
-    std::unique_ptr<EngineState> engine;
+    std::unique_ptr<EngineState> state;
 };
+
+// Selection as [first, last); empty when there is none.
+struct UnitRange {
+    int first = 0;
+    int last = 0;
+};
+// Row of the caret and its x from the row's start.
+struct CaretPlace {
+    std::size_t row = 0;
+    float x = 0.0f;
+};
+enum class Move { Left, Right, WordLeft, WordRight, Up, Down, RowStart, RowEnd, TextStart, TextEnd };
+
+// What the engine does to a buffer.
+namespace engine {
 
 // Starts editing text: caret at its start, no history.
 void load(EditBuffer& buffer, std::string_view text, bool single_line = false);
@@ -62,30 +73,16 @@ void refresh(EditBuffer& buffer);
 // Whether the text changed since the last call.
 bool take_edit(EditBuffer& buffer);
 
-int caret(const EditBuffer& buffer);
-// Selection as [first, last); empty when there is none.
-struct UnitRange {
-    int first = 0;
-    int last = 0;
-};
 UnitRange selection(const EditBuffer& buffer);
-// Row of the caret and its x from the row's start.
-struct CaretPlace {
-    std::size_t row = 0;
-    float x = 0.0f;
-};
 CaretPlace caret_place(EditBuffer& buffer);
 // x of a position within its row, from the row's start.
 float x_in_row(const EditBuffer& buffer, std::size_t row, int position);
-// Horizontal advance of a unit as the buffer lays it out.
-float advance_of(const EditBuffer& buffer, char32_t code);
 
 // Mouse, in pixels from the first row's top left corner.
 void click(EditBuffer& buffer, float x, float y);
 void drag(EditBuffer& buffer, float x, float y);
 void select_word(EditBuffer& buffer);
 
-enum class Move { Left, Right, WordLeft, WordRight, Up, Down, RowStart, RowEnd, TextStart, TextEnd };
 // rows is how far Up and Down go (a page or one row).
 void move(EditBuffer& buffer, Move how, bool select, int rows = 1);
 void select_all(EditBuffer& buffer);
@@ -98,7 +95,8 @@ std::string selected_text(const EditBuffer& buffer);
 void cut(EditBuffer& buffer);
 // Replaces the selection with pasted text: line breaks of any platform become
 // the text's own (a blank each on a single line), other control characters
-// go. False when refused for its size.
+// go. False when refused for its size: more than 16 MiB leaves the text as
+// it was.
 bool paste(EditBuffer& buffer, std::string_view pasted);
 // Takes back or makes again one step of the history, with its caret and
 // selection.
@@ -106,5 +104,7 @@ void undo(EditBuffer& buffer);
 void redo(EditBuffer& buffer);
 // The next change starts a step of its own (the caret moved, the field was left).
 void end_step(EditBuffer& buffer);
+
+}  // namespace engine
 
 }  // namespace tessarel

@@ -43,25 +43,30 @@ std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float
     TextRow row;
     float width = 0.0f;  // of the row so far, trailing blanks included
     // The last place in the row where it may break, and the row up to there.
-    std::size_t at = none;
-    std::size_t at_units = 0;
-    float at_width = 0.0f;
-    float at_ink = 0.0f;
-    bool at_plain = true;
+    struct BreakPlace {
+        std::size_t at = none;
+        std::size_t units = 0;
+        float width = 0.0f;  // trailing blanks included
+        float ink = 0.0f;    // without them
+        bool plain = true;
+    };
+    BreakPlace last_break;
     const auto start_row = [&](std::size_t begin, std::size_t first_unit) {
         row = TextRow{begin, begin, first_unit, 0, 0.0f, false, true};
         width = 0.0f;
-        at = none;
+        last_break = BreakPlace{};
     };
     const auto mark_break = [&](std::size_t where) {
-        at = where, at_units = row.units, at_width = width, at_ink = row.width, at_plain = row.plain;
+        last_break = BreakPlace{where, row.units, width, row.width, row.plain};
     };
     std::size_t unit = 0;
     for (std::size_t i = 0; i < text.size();) {
         const TextUnit u = decode_unit(text, i);
         std::size_t next = i + u.size;
         if (u.code == '\n') {
-            row.end = next, row.units += 1, row.hard = true;
+            row.end = next;
+            row.units += 1;
+            row.hard = true;
             rows.push_back(row);
             start_row(next, unit + 1);
             unit += 1;
@@ -90,9 +95,12 @@ std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float
                 TextRow done = row;
                 float carried = 0.0f;
                 bool carried_plain = true;
-                if (at != none && at_units > 0) {
-                    done.end = at, done.units = at_units, done.width = at_ink, done.plain = at_plain;
-                    carried = width - at_width;
+                if (last_break.at != none && last_break.units > 0) {
+                    done.end = last_break.at;
+                    done.units = last_break.units;
+                    done.width = last_break.ink;
+                    done.plain = last_break.plain;
+                    carried = width - last_break.width;
                     carried_plain = row.plain;  // cautious: the carried part may hold what the row held
                 } else {
                     done.end = i;
@@ -100,7 +108,9 @@ std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float
                 rows.push_back(done);
                 const std::size_t carried_units = row.units - done.units;
                 start_row(done.end, done.first_unit + done.units);
-                row.units = carried_units, row.width = carried, row.plain = carried_plain;
+                row.units = carried_units;
+                row.width = carried;
+                row.plain = carried_plain;
                 width = carried;
                 // What was carried may itself leave no room for this piece.
                 if (row.units > 0 && width + advance > wrap_width) {

@@ -2,31 +2,22 @@
 
 namespace tessarel {
 
-TextUnit decode_unit(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const TextUnit stray{stray_byte_base + lead, 1};
-    if (lead < 0x80) return TextUnit{lead, 1};
+namespace {
+
+// What a lead byte starts: the sequence's length (0 for a byte that starts
+// none), the bits it carries, and the least code point the sequence may
+// encode (a smaller one is overlong).
+struct Lead {
     std::uint32_t size = 0;
-    char32_t code = 0;
+    char32_t bits = 0;
     char32_t least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        size = 2, code = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        size = 3, code = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        size = 4, code = lead & 0x07, least = 0x10000;
-    } else {
-        return stray;
-    }
-    if (text.size() - at < size) return stray;
-    for (std::uint32_t k = 1; k < size; ++k) {
-        const unsigned char b = byte(at + k);
-        if ((b & 0xC0) != 0x80) return stray;
-        code = (code << 6) | (b & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return stray;
-    return TextUnit{code, size};
+};
+
+constexpr Lead lead_of(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return Lead{2, lead & 0x1Fu, 0x80};
+    if ((lead & 0xF0) == 0xE0) return Lead{3, lead & 0x0Fu, 0x800};
+    if (lead >= 0xF0 && lead <= 0xF4) return Lead{4, lead & 0x07u, 0x10000};
+    return Lead{};
 }
 
 void append_unit(std::string& out, char32_t c) {
@@ -47,6 +38,27 @@ void append_unit(std::string& out, char32_t c) {
         out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
+}
+
+}  // namespace
+
+TextUnit decode_unit(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const TextUnit stray{stray_byte_base + lead, 1};
+    if (lead < 0x80) return TextUnit{lead, 1};
+    const Lead sequence = lead_of(lead);
+    if (sequence.size == 0) return stray;
+    const std::uint32_t size = sequence.size;
+    char32_t code = sequence.bits;
+    if (text.size() - at < size) return stray;
+    for (std::uint32_t k = 1; k < size; ++k) {
+        const unsigned char b = byte(at + k);
+        if ((b & 0xC0) != 0x80) return stray;
+        code = (code << 6) | (b & 0x3F);
+    }
+    if (code < sequence.least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return stray;
+    return TextUnit{code, size};
 }
 
 std::u32string decode_units(std::string_view text) {

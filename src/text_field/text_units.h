@@ -26,7 +26,6 @@ constexpr bool is_stray_byte(char32_t unit) { return unit >= stray_byte_base; }
 
 // The piece starting at byte at (at < text.size()).
 TextUnit decode_unit(std::string_view text, std::size_t at);
-void append_unit(std::string& out, char32_t code);
 std::u32string decode_units(std::string_view text);
 std::string encode_units(std::u32string_view units);
 

@@ -195,10 +195,6 @@ bool text_field(const char* id, std::string& text, const char* hint, FieldWidth 
 
 bool radio_button(const char* text, bool selected) { return ImGui::RadioButton(text, selected); }
 
-bool row_in_view(float height) {
-    return ImGui::IsRectVisible(ImVec2(std::max(1.0f, ImGui::GetContentRegionAvail().x), height));
-}
-
 void type_on_click() {
     // The toolkit types into a drag value only on a double or Ctrl click. A
     // press that moved the value is a drag, however short it was.
@@ -294,9 +290,5 @@ void end_grid() {
     ImGui::EndTable();
     ImGui::PopStyleVar();
 }
-
-bool keyboard_move_pending() { return ImGui::GetCurrentContext()->NavAnyRequest; }
-
-bool must_draw_row(float height, bool editing) { return editing || keyboard_move_pending() || row_in_view(height); }
 
 }  // namespace tessarel

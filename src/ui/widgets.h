@@ -89,10 +89,6 @@ bool text_field(const char* id, std::string& text, const char* hint, FieldWidth 
 // A radio button; returns true when clicked.
 bool radio_button(const char* text, bool selected);
 
-// Whether a row of the given height, starting at the cursor and spanning the
-// width left, would show in the current window at all.
-bool row_in_view(float height);
-
 // After a drag value: a press released without having changed the value and
 // without moving past the drag threshold opens the field for typing.
 void type_on_click();
@@ -120,14 +116,5 @@ void grid_row();
 // Moves to the second cell of the row.
 void grid_second_cell();
 void end_grid();
-
-// Whether a keyboard move (Tab, arrows) is looking for its target in this
-// frame: every item it could reach has to be submitted.
-bool keyboard_move_pending();
-
-// Whether a row of the given height at the cursor has to be drawn rather than
-// stand as a space of its height: it shows, it is being edited, or a keyboard
-// move may land in it.
-bool must_draw_row(float height, bool editing);
 
 }  // namespace tessarel

@@ -7,6 +7,7 @@
 #include "driver.h"
 
 #include "glyph_atlas/glyph_coverage.h"
+#include "text_field/row_cache.h"
 #include "text_field/text_rows.h"
 #include "text_field/wrapped_field.h"
 
@@ -34,7 +35,7 @@ protected:
             font = ImGui::GetFont();
             font_size = ImGui::GetFontSize();
             padding = ImGui::GetStyle().FramePadding;
-            wrapped_field(field_label, text, "", inner + 2.0f * padding.x, 4.0f);
+            wrapped_field(field_label, text, "", inner + 2.0f * padding.x, 4.0f, 0.0f, &rows);
             ImGui::End();
         };
         driver.run_frame();
@@ -75,8 +76,8 @@ protected:
 
     std::vector<std::string> row_texts() const {
         std::vector<std::string> out;
-        if (const auto* rows = wrapped_field_rows(text))
-            for (const TextRow& row : *rows) out.push_back(text.substr(row.begin, row.end - row.begin));
+        if (const auto* laid_out = wrapped_field_rows(text, rows))
+            for (const TextRow& row : *laid_out) out.push_back(text.substr(row.begin, row.end - row.begin));
         return out;
     }
 
@@ -98,6 +99,7 @@ protected:
     float view_height;
     Driver driver{ImVec2(1000.0f, 800.0f)};
     std::string text;
+    RowCache rows;  // the field's, as a note list keeps them
     float inner = 300.0f;
     const ImFont* font = nullptr;
     float font_size = 0.0f;

@@ -59,7 +59,7 @@ protected:
             if (single_line())
                 line_field(field_label, text, "", 600.0f);
             else
-                wrapped_field(field_label, text, "", 600.0f, 4.0f);
+                wrapped_field(field_label, text, "", 600.0f, 4.0f, 0.0f, &rows);
             ImGui::PopID();
             ImGui::End();
         };
@@ -114,6 +114,7 @@ protected:
 
     Driver driver{ImVec2(1000.0f, 800.0f)};
     std::string text;
+    RowCache rows;
     int field_scope = 0;
 };
 

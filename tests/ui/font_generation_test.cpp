@@ -6,11 +6,12 @@
 #include "driver.h"
 
 #include "glyph_atlas/fonts.h"
-#include "sections/entry_space.h"
-#include "text_field/label_sizes.h"
+#include "sections/layout_memory.h"
+#include "text_field/row_cache.h"
 #include "text_field/text_engine.h"
 #include "text_field/text_rows.h"
 #include "text_field/wrapped_field.h"
+#include "text_field/wrapped_label.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
 
@@ -92,14 +93,16 @@ protected:
 TEST_F(FontGenerationTest, AFieldNotEditedIsLaidOutAgain) {
     std::string text;
     for (int i = 0; i < letters; ++i) text += utf8(U'і');
-    in_column([&] { wrapped_field(field_label, text, "", field_width(), 1.0f); });
+    RowCache rows;
+    in_column([&] { wrapped_field(field_label, text, "", field_width(), 1.0f, 0.0f, &rows); });
     expect_laid_out_again(
-        U'і', [&] { driver.run_frame(); }, [&] { return wrapped_field_rows(text)->size(); });
+        U'і', [&] { driver.run_frame(); }, [&] { return wrapped_field_rows(text, rows)->size(); });
 }
 
 TEST_F(FontGenerationTest, AFieldBeingEditedIsLaidOutAgain) {
     std::string text;
-    in_column([&] { wrapped_field(field_label, text, "", field_width(), 1.0f); });
+    RowCache rows;
+    in_column([&] { wrapped_field(field_label, text, "", field_width(), 1.0f, 0.0f, &rows); });
     driver.run_frame();
     ASSERT_TRUE(driver.click(field_label));
     std::string typed;
@@ -108,20 +111,17 @@ TEST_F(FontGenerationTest, AFieldBeingEditedIsLaidOutAgain) {
         U'ї', [&] { driver.type(typed); },
         [&] {
             EXPECT_EQ(text, typed);
-            return wrapped_field_rows(text)->size();
+            return wrapped_field_rows(text, rows)->size();
         });
 }
 
 TEST_F(FontGenerationTest, APreviewLabelIsLaidOutAgain) {
     std::string text;
     for (int i = 0; i < letters; ++i) text += utf8(U'ј');
-    LabelSizes sizes;
-    in_column([&] {
-        start_label_frame(sizes);
-        wrapped_label(text, sizes);
-    });
+    RowCache rows;
+    in_column([&] { wrapped_label(text, rows); });
     expect_laid_out_again(
-        U'ј', [&] { driver.run_frame(); }, [&] { return sizes.entries.at(&text).rows.size(); });
+        U'ј', [&] { driver.run_frame(); }, [&] { return wrapped_field_rows(text, rows)->size(); });
 }
 
 // An entry out of view stands as a space of its height only while its key,
@@ -129,10 +129,10 @@ TEST_F(FontGenerationTest, APreviewLabelIsLaidOutAgain) {
 TEST_F(FontGenerationTest, AnEntryOutOfViewIsMeasuredAgain) {
     std::string text;
     for (int i = 0; i < letters; ++i) text += utf8(U'ι');
-    EntrySizes::Entry remembered;
+    RememberedBlock remembered;
     in_column([&] {
         ImGui::Dummy(ImVec2(1.0f, 2000.0f));
-        item_entry(&remembered, 1, [&] { label(text, true); });
+        remembered_block(&remembered, 1, [&] { label(text, true); });
     });
     expect_laid_out_again(
         U'ι', [&] { driver.run_frame(); },
@@ -148,28 +148,31 @@ TEST_F(FontGenerationTest, AnEntryOutOfViewIsMeasuredAgain) {
 // current font's.
 TEST_F(FontGenerationTest, ACacheOfAnOlderGenerationIsLaidOutAgainWhateverItsFontPointer) {
     const std::string text = "alpha beta gamma delta";
-    LabelSizes sizes;
+    RowCache rows;
     EditBuffer edit;
-    load(edit, text);
+    engine::load(edit, text);
     float wide = 0.0f;
     in_column([&] {
-        start_label_frame(sizes);
-        wrapped_label(text, sizes);
+        wrapped_label(text, rows);
         wide = ImGui::CalcWrapWidthForPos(ImGui::GetCursorScreenPos(), 0.0f);
-        set_layout(edit, *ImGui::GetFont(), ImGui::GetFontSize(), wide);
+        engine::set_layout(edit, *ImGui::GetFont(), ImGui::GetFontSize(), wide);
     });
     driver.run_frame();
-    ASSERT_EQ(sizes.entries.at(&text).rows.size(), 1u);
+    RememberedText& kept = rows.texts.at(&text);
+    ASSERT_EQ(wrapped_field_rows(text, rows)->size(), 1u);
     ASSERT_EQ(edit.rows.size(), 1u);
     // Rows as an older generation's narrower font gave them, left under the
     // same font pointer.
     const std::vector<TextRow> stale(3, edit.rows[0]);
-    sizes.entries.at(&text).rows = stale;
-    sizes.entries.at(&text).generation -= 1;
+    for (RowLayout& layout : kept.layouts) {
+        if (layout.rows.empty()) continue;
+        layout.rows = stale;
+        layout.generation -= 1;
+    }
     edit.rows = stale;
     edit.generation -= 1;
     driver.run_frame();
-    EXPECT_EQ(sizes.entries.at(&text).rows.size(), 1u);
+    EXPECT_EQ(wrapped_field_rows(text, rows)->size(), 1u);
     EXPECT_EQ(edit.rows.size(), 1u);
 }
 

@@ -6,7 +6,7 @@
 #include "field_fixture.h"
 #include "shell_fixture.h"
 
-#include "text_field/label_sizes.h"
+#include "text_field/wrapped_label.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST_F(FreshFieldRows, GlyphsArrivingDuringAnEditReLayTheRows) {
 // Preview labels far below the view ask for their glyphs when laid out.
 TEST(FreshLabelRows, LabelsOutOfViewAskForTheirGlyphs) {
     Driver driver(ImVec2(800.0f, 400.0f));
-    LabelSizes sizes;
+    RowCache rows;
     std::vector<std::string> labels(80, "a label of the preview");
     labels.back() = "ⴰⴱ Tifinagh";
     std::size_t drawn_rows = 0;
@@ -56,8 +56,7 @@ TEST(FreshLabelRows, LabelsOutOfViewAskForTheirGlyphs) {
         ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
         ImGui::SetNextWindowSize(ImVec2(600.0f, 400.0f));
         ImGui::Begin("preview", nullptr, ImGuiWindowFlags_NoSavedSettings);
-        start_label_frame(sizes);
-        for (const std::string& label : labels) wrapped_label(label, sizes);
+        for (const std::string& label : labels) wrapped_label(label, rows);
         drawn_rows = ImGui::GetCurrentWindow()->DrawList->VtxBuffer.Size;
         ImGui::End();
     };

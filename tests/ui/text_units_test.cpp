@@ -4,7 +4,7 @@
 
 #include "field_fixture.h"
 
-#include "text_field/label_sizes.h"
+#include "text_field/wrapped_label.h"
 #include "text_field/text_units.h"
 
 #include <gtest/gtest.h>
@@ -89,16 +89,15 @@ TEST_F(AfterAStrayByte, ACharacterGetsItsGlyphAndIsDrawnWithIt) {
     for (const char32_t c : wanted)
         ASSERT_EQ(font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
             << "another test asked for U+" << std::hex << static_cast<unsigned>(c);
-    LabelSizes sizes;
+    RowCache labels;
     const std::string label_text = "label " + cyrillic + " " + emoji;
     driver.draw = [&] {
         ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
         ImGui::SetNextWindowSize(ImVec2(900.0f, 700.0f));
         ImGui::Begin(window_name, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
         font = ImGui::GetFont();  // each growth publishes an atlas of new fonts
-        wrapped_field(field_label, text, "", 600.0f, 4.0f);
-        start_label_frame(sizes);
-        wrapped_label(label_text, sizes);
+        wrapped_field(field_label, text, "", 600.0f, 4.0f, 0.0f, &rows);
+        wrapped_label(label_text, labels);
         ImGui::End();
     };
     text = "field " + cyrillic + " " + emoji;

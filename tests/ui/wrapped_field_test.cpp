@@ -6,7 +6,8 @@
 
 #include <imgui_internal.h>
 
-#include "text_field/label_sizes.h"
+#include "text_field/row_cache.h"
+#include "text_field/wrapped_label.h"
 #include "text_field/text_rows.h"
 #include "text_field/wrapped_field.h"
 
@@ -33,7 +34,7 @@ protected:
             font = ImGui::GetFont();
             font_size = ImGui::GetFontSize();
             padding = ImGui::GetStyle().FramePadding;
-            wrapped_field(field_label, text, hint.c_str(), outer_width(), 4.0f);
+            wrapped_field(field_label, text, hint.c_str(), outer_width(), 4.0f, 0.0f, &rows);
             ImGui::End();
         };
         driver.run_frame();  // the font, for the measures
@@ -67,8 +68,8 @@ protected:
     // Rows as the texts they hold.
     std::vector<std::string> row_texts() const {
         std::vector<std::string> out;
-        if (const auto* rows = wrapped_field_rows(text))
-            for (const TextRow& row : *rows) out.push_back(text.substr(row.begin, row.end - row.begin));
+        if (const auto* laid_out = wrapped_field_rows(text, rows))
+            for (const TextRow& row : *laid_out) out.push_back(text.substr(row.begin, row.end - row.begin));
         return out;
     }
 
@@ -97,6 +98,7 @@ protected:
 
     Driver driver{ImVec2(1000.0f, 800.0f)};
     std::string text;
+    RowCache rows;
     std::string hint = "…";
     float inner = 300.0f;
     const ImFont* font = nullptr;
@@ -135,7 +137,7 @@ TEST_F(WrappedFieldTest, RowsBreakAfterBlanksInsideLongWordsAndAtLineBreaks) {
 // The field and the preview's label break the same text at the same width
 // into the same rows.
 TEST_F(WrappedFieldTest, RowsEqualThoseOfThePreviewLabel) {
-    LabelSizes sizes;
+    RowCache labels;
     std::string label_text;
     float label_width = 0.0f;
     driver.draw = [&] {
@@ -145,12 +147,11 @@ TEST_F(WrappedFieldTest, RowsEqualThoseOfThePreviewLabel) {
         font = ImGui::GetFont();
         font_size = ImGui::GetFontSize();
         padding = ImGui::GetStyle().FramePadding;
-        wrapped_field(field_label, text, "", label_width + 2.0f * padding.x, 4.0f);
+        wrapped_field(field_label, text, "", label_width + 2.0f * padding.x, 4.0f, 0.0f, &rows);
         ImGui::BeginChild("label", ImVec2(311.0f + ImGui::GetStyle().WindowPadding.x * 2.0f, 700.0f),
                           ImGuiChildFlags_None, ImGuiWindowFlags_NoScrollbar);
         label_width = ImGui::CalcWrapWidthForPos(ImGui::GetCursorScreenPos(), 0.0f);
-        start_label_frame(sizes);
-        wrapped_label(label_text, sizes);
+        wrapped_label(label_text, labels);
         ImGui::EndChild();
         ImGui::End();
     };
@@ -173,11 +174,11 @@ TEST_F(WrappedFieldTest, RowsEqualThoseOfThePreviewLabel) {
         text = case_text;
         label_text = case_text;
         driver.run_frames(3);
-        const auto* field_rows = wrapped_field_rows(text);
-        const auto found = sizes.entries.find(&label_text);
+        const auto* field_rows = wrapped_field_rows(text, rows);
+        const auto* found = wrapped_field_rows(label_text, labels);
         ASSERT_NE(field_rows, nullptr) << name;
-        ASSERT_NE(found, sizes.entries.end()) << name;
-        const std::vector<TextRow>& label_rows = found->second.rows;
+        ASSERT_NE(found, nullptr) << name;
+        const std::vector<TextRow>& label_rows = *found;
         ASSERT_EQ(field_rows->size(), label_rows.size()) << name;
         EXPECT_GT(label_rows.size(), 3u) << name;
         for (std::size_t k = 0; k < label_rows.size(); ++k) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "text_field/text_rows.h"
+
+#include <imgui.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Rows of wrapped texts kept between frames, for the note fields not being
+// edited and the preview's labels alike: a text out of view then costs a
+// comparison instead of a layout, and the scroll height stays exact because
+// rows are reused only for the same text, font size, width and atlas.
+namespace tessarel {
+
+// The rows of a text at one width and font size, measured with the fonts of
+// one atlas generation (the font pointer is only compared within it: a later
+// atlas may make its font where a freed one was).
+struct RowLayout {
+    std::uint64_t generation = 0;
+    const ImFont* font = nullptr;
+    float size = 0.0f;
+    float wrap_width = 0.0f;
+    std::vector<TextRow> rows;  // none while the layout is unused
+    float widest = 0.0f;        // of the rows
+    int used = 0;               // the toolkit's frame count
+};
+
+// A text as it was laid out, with a layout for each of the two widths a note
+// is shown at: its field in the editor and its label in the preview.
+struct RememberedText {
+    std::string text;
+    std::array<RowLayout, 2> layouts;
+};
+
+struct RowCache {
+    std::unordered_map<const std::string*, RememberedText> texts;  // by the text's owner
+};
+
+// The rows of text in font at size, wrapping at wrap_width: kept ones when
+// they were laid out for the same text, size, width and atlas, otherwise laid
+// out anew (asking for the text's glyphs, so that scrolling never waits for
+// the atlas to grow).
+const RowLayout& cached_rows(RowCache& cache, const std::string& text, const ImFont& font, float size,
+                             float wrap_width);
+
+// Drops the layouts last used before frame, and the texts left with none.
+void forget_rows_unused_since(RowCache& cache, int frame);
+
+}  // namespace tessarel

@@ -1,0 +1,151 @@
+// What the editor and the preview remember of their layouts: one row cache
+// serves the note fields and the preview's labels, and one rule forgets rows
+// and blocks no longer drawn.
+
+#include "driver.h"
+
+#include "sections/layout_memory.h"
+#include "text_field/row_cache.h"
+#include "text_field/wrapped_field.h"
+#include "text_field/wrapped_label.h"
+
+#include <imgui_internal.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tessarel::testing {
+namespace {
+
+// The layouts of text the cache used in the last frame.
+std::vector<const RowLayout*> used_last(const RowCache& cache, const std::string& text, int frame) {
+    std::vector<const RowLayout*> used;
+    const auto found = cache.texts.find(&text);
+    if (found == cache.texts.end()) return used;
+    for (const RowLayout& layout : found->second.layouts)
+        if (!layout.rows.empty() && layout.used == frame) used.push_back(&layout);
+    return used;
+}
+
+std::string paragraph() {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "the consortium agrees on the plan ";
+    return text;
+}
+
+// A note's field and its preview label, side by side: the label wraps at the
+// width of its column, the field at field_inner (the label's width when
+// negative).
+struct FieldAndLabel {
+    explicit FieldAndLabel(float field_inner) {
+        driver.draw = [this, field_inner] {
+            ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+            ImGui::SetNextWindowSize(ImVec2(1000.0f, 800.0f));
+            ImGui::Begin("both", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+            const float padding = ImGui::GetStyle().FramePadding.x;
+            const float inner = field_inner < 0.0f ? label_width : field_inner;
+            wrapped_field("##note", text, "", inner + 2.0f * padding, 4.0f, 0.0f, &cache);
+            ImGui::BeginChild("preview", ImVec2(400.0f, 700.0f), ImGuiChildFlags_None, ImGuiWindowFlags_NoScrollbar);
+            label_width = ImGui::CalcWrapWidthForPos(ImGui::GetCursorScreenPos(), 0.0f);
+            wrapped_label(text, cache);
+            ImGui::EndChild();
+            ImGui::End();
+        };
+        driver.run_frames(3);
+    }
+    int frame() const { return driver.context()->FrameCount; }
+
+    Driver driver{ImVec2(1000.0f, 800.0f)};
+    std::string text = paragraph();
+    RowCache cache;
+    float label_width = 0.0f;
+};
+
+TEST(RowCache, AFieldAndALabelOfOneTextAtOneWidthShareOneLayout) {
+    FieldAndLabel both(-1.0f);
+    ASSERT_GT(both.label_width, 100.0f);
+    EXPECT_EQ(both.cache.texts.size(), 1u);
+    const std::vector<const RowLayout*> used = used_last(both.cache, both.text, both.frame());
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0]->wrap_width, both.label_width);
+    EXPECT_GT(used[0]->rows.size(), 3u);
+    // Neither lays it out again in the frames after.
+    const TextRow* rows = used[0]->rows.data();
+    both.driver.run_frames(3);
+    ASSERT_EQ(used_last(both.cache, both.text, both.frame()).size(), 1u);
+    EXPECT_EQ(used_last(both.cache, both.text, both.frame())[0]->rows.data(), rows);
+}
+
+// A note shows at two widths, in the editor and the preview: each keeps its
+// own layout instead of laying the other's out again every frame.
+TEST(RowCache, ATextAtTwoWidthsKeepsBothLayouts) {
+    FieldAndLabel both(150.0f);
+    const std::vector<const RowLayout*> used = used_last(both.cache, both.text, both.frame());
+    ASSERT_EQ(used.size(), 2u);
+    EXPECT_NE(used[0]->wrap_width, used[1]->wrap_width);
+    EXPECT_NE(used[0]->rows.size(), used[1]->rows.size());
+    const TextRow* first = used[0]->rows.data();
+    const TextRow* second = used[1]->rows.data();
+    both.driver.run_frames(3);
+    const std::vector<const RowLayout*> later = used_last(both.cache, both.text, both.frame());
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(later[0]->rows.data(), first);
+    EXPECT_EQ(later[1]->rows.data(), second);
+}
+
+// Every layout_prune_frames frames, rows and lists of blocks not used in the last
+// layout_kept_frames frames are dropped; the others are kept, rows and
+// blocks alike.
+TEST(LayoutMemory, WhatWasNotUsedInTheLastFramesIsDroppedAtThePruning) {
+    Driver driver(ImVec2(800.0f, 600.0f));
+    LayoutMemory memory;
+    const std::string kept = "drawn in every frame";
+    const std::string recent = "drawn until the last frame that is kept";
+    const std::string stale = "drawn until the frame before that";
+    const int last_kept = layout_prune_frames - layout_kept_frames;
+    ImGuiID ids[3] = {};
+    driver.draw = [&] {
+        start_layout_frame(memory);
+        ImGui::Begin("rows", nullptr, ImGuiWindowFlags_NoSavedSettings);
+        const int frame = ImGui::GetFrameCount();
+        const struct {
+            const std::string* text;
+            const char* id;
+            bool used;
+        } uses[] = {
+            {&kept, "kept", true}, {&recent, "recent", frame <= last_kept}, {&stale, "stale", frame < last_kept}};
+        for (std::size_t k = 0; k < 3; ++k) {
+            ids[k] = ImGui::GetID(uses[k].id);
+            if (!uses[k].used) continue;
+            cached_rows(memory.rows, *uses[k].text, *ImGui::GetFont(), ImGui::GetFontSize(), 200.0f);
+            RememberedBlock* block = remembered_list(&memory, ids[k], 1);
+            remembered_block(block, k, [] { ImGui::Dummy(ImVec2(10.0f, 10.0f)); });
+        }
+        ImGui::End();
+    };
+    driver.run_frame();
+    ASSERT_LT(driver.context()->FrameCount, last_kept - 1);
+    while (driver.context()->FrameCount < layout_prune_frames - 1) driver.run_frame();
+    ASSERT_EQ(memory.pruned, 0);
+    EXPECT_EQ(memory.rows.texts.size(), 3u);
+    EXPECT_EQ(memory.lists.size(), 3u);
+
+    driver.run_frame();  // the pruning
+    ASSERT_EQ(memory.pruned, layout_prune_frames);
+    EXPECT_TRUE(memory.rows.texts.contains(&kept));
+    EXPECT_TRUE(memory.rows.texts.contains(&recent));
+    EXPECT_FALSE(memory.rows.texts.contains(&stale));
+    EXPECT_TRUE(memory.lists.contains(ids[0]));
+    EXPECT_TRUE(memory.lists.contains(ids[1]));
+    EXPECT_FALSE(memory.lists.contains(ids[2]));
+
+    // Nothing more is dropped until the next pruning.
+    for (int k = 0; k < layout_kept_frames + 2; ++k) driver.run_frame();
+    EXPECT_TRUE(memory.rows.texts.contains(&recent));
+    EXPECT_TRUE(memory.lists.contains(ids[1]));
+}
+
+}  // namespace
+}  // namespace tessarel::testing
