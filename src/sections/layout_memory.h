@@ -86,8 +86,9 @@ void start_layout_frame(LayoutMemory& memory);
 // it could reach is looking for its target.
 bool must_draw_row(float height, bool editing);
 
-// The remembered blocks of a list of count items, one for each position; list
-// is the list's identifier in the current window. Null without a memory.
+// The remembered blocks of a list of count items, one for each position, for
+// the length of one drawing of the list; list is the list's identifier in the
+// current window. Null without a memory.
 RememberedBlock* remembered_list(LayoutMemory* memory, ImGuiID list, std::size_t count);
 
 // A block, drawn when it has to be (see must_draw_row) or when it has

@@ -147,6 +147,7 @@ void preview_team(const Team& team, const SectionUi& ui, std::uint64_t level) {
             RememberedBlock* remembered =
                 remembered_list(ui.layouts, ImGui::GetID("participants"), participants.size());
             preview_items(participants, [&](const Participant& participant) {
+                // Its position, as the editor's entries are remembered.
                 const auto i = static_cast<std::size_t>(&participant - participants.data());
                 remembered_block(remembered ? remembered + i : nullptr, participant_preview_key(participant, level),
                                  [&] { preview_participant(participant, ui, level); });
