@@ -1,6 +1,7 @@
 #include "text_field/wrapped_field.h"
 
 #include "glyph_atlas/glyph_coverage.h"
+#include "text_field/caret_blink.h"
 #include "text_field/text_engine.h"
 
 #include <imgui_internal.h>
@@ -256,7 +257,7 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
         if (store.last_id != id || store.edit.text != text) load(store.edit, text);
         store.edit_id = id;
         store.bound = &text;
-        store.blink = -0.3f;
+        store.blink = caret_restart_phase;
         ImGui::SetActiveID(id, window);
         ImGui::SetFocusID(id, window);
         ImGui::FocusWindow(window);
@@ -285,14 +286,14 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
             click(edit, mx, my);
             select_word(edit);
             store.dragging = false;
-            store.blink = -0.3f;
+            store.blink = caret_restart_phase;
         } else if (clicked) {
             if (io.KeyShift)
                 drag(edit, mx, my);
             else
                 click(edit, mx, my);
             store.dragging = true;
-            store.blink = -0.3f;
+            store.blink = caret_restart_phase;
         } else if (io.MouseClicked[0]) {
             leave = true;  // a click anywhere else ends the edit
         } else if (store.dragging && io.MouseDown[0] && (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f)) {
@@ -302,7 +303,7 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
         if (!io.MouseDown[0]) store.dragging = false;
 
         const float page_rows = std::max(1.0f, window->InnerRect.GetHeight() / std::max(size, 1.0f) - 1.0f);
-        if (!leave && handle_keys(store, id, page_rows, leave)) follow = true, store.blink = -0.3f;
+        if (!leave && handle_keys(store, id, page_rows, leave)) follow = true, store.blink = caret_restart_phase;
         if (refresh(edit)) {
             text.assign(edit.text);
             changed = true;
@@ -349,8 +350,8 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
     }
     if (active) {
         store.blink += io.DeltaTime;
-        const bool blink_on =
-            !io.ConfigInputTextCursorBlink || store.blink <= 0.0f || std::fmod(store.blink, 1.20f) <= 0.80f;
+        note_caret(store.blink);
+        const bool blink_on = caret_shown(store.blink);
         const CaretPlace place = caret_place(store.edit);
         const float x = std::trunc(origin.x + std::min(place.x, std::max(inner_width(width), 0.0f)));
         const float y = origin.y + static_cast<float>(place.row) * size;
