@@ -1,5 +1,6 @@
 #include "platform/window_runner.h"
 
+#include <cfloat>
 #include <exception>
 #include <future>
 #include <memory>
@@ -71,6 +72,16 @@ struct Session {
 
 bool is_fullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
+// Whenever the window has the keyboard, the backend hands the toolkit SDL's record of the
+// pointer's place on the screen, also after the pointer has left the window, and overrides its own
+// "pointer gone" with it. That record is kept from device motion and misses a warp (xdotool's):
+// the last place inside stayed hovered, hover text and all. Outside the window, while no button
+// is held, there is no pointer for the interface.
+void forget_pointer_outside(SDL_Window* window, ImGuiIO& io) {
+    if (SDL_GetMouseFocus() == window || SDL_GetMouseState(nullptr, nullptr) != 0) return;
+    io.AddMousePosEvent(-FLT_MAX, -FLT_MAX);
+}
+
 struct DrawnFrame {
     bool animating = false;             // the application asked for another frame soon
     double time = 0.0;                  // when its time step was taken
@@ -82,6 +93,7 @@ DrawnFrame draw_frame(Session& session, RunnerApp& app) {
     ImGui_ImplOpenGL3_NewFrame();
     drawn.time = seconds_now();
     ImGui_ImplSDL2_NewFrame();
+    forget_pointer_outside(session.window, session.imgui->IO);
     steer_toolkit_caret(*session.imgui, session.imgui->IO.DeltaTime);
     ImGui::NewFrame();
 

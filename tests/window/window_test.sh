@@ -426,6 +426,35 @@ scenario_view_menu() {
   close_program
 }
 
+# hover_crop NAME: the part of the window where the working name's hover text shows.
+hover_crop() {
+  x import -window "$win" -crop 620x170+170+85 +repage "$work/hover-$1.png" || fail "no screenshot"
+}
+# hover_alike A B: the two crops differ in no more than a few pixels.
+hover_alike() {
+  local differ
+  differ=$(x compare -metric AE -fuzz 8% "$work/hover-$1.png" "$work/hover-$2.png" null: 2>&1)
+  [ "${differ%%.*}" -le 40 ] 2>/dev/null
+}
+
+scenario_hover_leave() {
+  # The working name's info button shows its hover text; the pointer then leaves the window in one
+  # warp, as xdotool moves it (the window keeps the keyboard): the hover text goes with it.
+  local info=(164 79) blank=(640 700)
+  start_program
+  point_at "${blank[@]}"
+  hover_crop before
+  point_at "${info[@]}"
+  hover_shown() { hover_crop hovered && ! hover_alike before hovered; }
+  wait_until 10 hover_shown || fail "no hover text beside the working name's info button"
+  shot hover_text_shown
+  x xdotool mousemove $((screen_w - 10)) $((screen_h - 10))
+  hover_gone() { hover_crop left && hover_alike before left; }
+  wait_until 3 hover_gone || fail "the hover text stayed on screen after the pointer left the window"
+  shot hover_text_left
+  close_program
+}
+
 scenario_typed_idea() {
   # A working name and an idea note typed into the window reach the preview and, byte for byte, the file.
   # Window pixels of the fresh project's editor at level 1 (the preview closed):
@@ -855,6 +884,7 @@ case "$scenario" in
   open_save) scenario_open_save ;;
   legacy) scenario_legacy ;;
   parser_error) scenario_parser_error ;;
+  hover_leave) scenario_hover_leave ;;
   view_menu) scenario_view_menu ;;
   typed_idea) scenario_typed_idea ;;
   wrapped_note) scenario_wrapped_note ;;
