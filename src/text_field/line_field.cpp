@@ -2,6 +2,7 @@
 
 #include "glyph_atlas/glyph_coverage.h"
 #include "text_field/field_keys.h"
+#include "text_field/caret_blink.h"
 #include "text_field/field_store.h"
 #include "text_field/text_engine.h"
 #include "text_field/text_rows.h"
@@ -127,9 +128,9 @@ bool line_field(const char* label, std::string& text, const char* hint, float wi
             follow = true;
         }
         if (!io.MouseDown[0]) store.dragging = false;
-        if (follow) store.blink = -0.3f;
+        if (follow) store.blink = caret_restart_phase;
 
-        if (!leave && field_keys(edit, id, 1.0f, leave)) follow = true, store.blink = -0.3f;
+        if (!leave && field_keys(edit, id, 1.0f, leave)) follow = true, store.blink = caret_restart_phase;
         if (take_edit(edit)) {
             fit_histories(store);
             if (edit.text != text) {

@@ -2,6 +2,7 @@
 
 #include "glyph_atlas/atlas_generation.h"
 #include "glyph_atlas/glyph_coverage.h"
+#include "text_field/caret_blink.h"
 #include "text_field/field_keys.h"
 #include "text_field/field_store.h"
 #include "text_field/text_engine.h"
@@ -105,7 +106,7 @@ bool edit_with_keys(FieldStore& store, ImGuiID id, std::string& text, bool& foll
     // A page is what shows of the window, less a row: a column as tall as
     // its content shows only what the area scrolling it shows.
     const float page_rows = std::max(1.0f, window->InnerClipRect.GetHeight() / std::max(g.FontSize, 1.0f) - 1.0f);
-    if (field_keys(edit, id, page_rows, leave)) follow = true, store.blink = -0.3f;
+    if (field_keys(edit, id, page_rows, leave)) follow = true, store.blink = caret_restart_phase;
     if (!take_edit(edit)) return false;
     fit_histories(store);
     if (edit.text == text) return false;
@@ -188,14 +189,14 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
             click(edit, mx, my);
             select_word(edit);
             store.dragging = false;
-            store.blink = -0.3f;
+            store.blink = caret_restart_phase;
         } else if (clicked) {
             if (io.KeyShift)
                 drag(edit, mx, my);
             else
                 click(edit, mx, my);
             store.dragging = true;
-            store.blink = -0.3f;
+            store.blink = caret_restart_phase;
         } else if (io.MouseClicked[0]) {
             leave = true;  // a click anywhere else ends the edit
         } else if (store.dragging && io.MouseDown[0] && (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f)) {

@@ -71,7 +71,7 @@ void Driver::run_frame(const std::function<void()>& draw_once) {
     wait_for_glyphs();
     ImGui::SetCurrentContext(ctx_);
     ctx_->IO.DisplaySize = display_size_;
-    ctx_->IO.DeltaTime = 1.0f / 60.0f;
+    ctx_->IO.DeltaTime = time_step;
     log_.clear();
     ImGui::NewFrame();
     if (draw_once) draw_once();

@@ -46,6 +46,8 @@ public:
 
     // What run_frame() draws (between NewFrame and Render).
     std::function<void()> draw;
+    // The time step of each frame from now on, in seconds.
+    float time_step = 1.0f / 60.0f;
 
     // A frame. The glyphs it lacked are built on a second thread, as in the
     // program, and the next frame first waits for them (wait_for_glyphs), so
