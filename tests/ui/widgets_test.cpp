@@ -67,14 +67,19 @@ TEST(Hyperlink, OnlyALinkLooksLikeOne) {
         const ImU32 link_colour = ImGui::GetColorU32(ImVec4(link.x, link.y, link.z, 1.0f));
         const ImU32 text_colour = ImGui::GetColorU32(ImGuiCol_Text);
         int link_vertices = 0;
-        int text_vertices = 0;
-        for (const ImDrawVert& v : list->VtxBuffer) {
-            link_vertices += v.col == link_colour;
-            text_vertices += v.col == text_colour;
+        for (const ImDrawVert& v : list->VtxBuffer) link_vertices += v.col == link_colour;
+        // The glyphs on the link's line (the window's title is above it).
+        std::string in_link_colour;
+        std::string in_text_colour;
+        for (const DrawnGlyph& g : driver.drawn_glyphs(*font(FontRole::Body), "Link")) {
+            if (g.at.y < at.y) continue;
+            if (g.colour == link_colour) in_link_colour += utf8(g.code);
+            if (g.colour == text_colour) in_text_colour += utf8(g.code);
         }
-        // Seven glyphs of four corners, and the underline of the link.
-        EXPECT_EQ(link_vertices >= 4 * 6 + 4, c.link) << c.url << " " << link_vertices;
-        EXPECT_EQ(text_vertices >= 4 * 6, !c.link) << c.url << " " << text_vertices;
+        EXPECT_EQ(in_link_colour, c.link ? "Openit" : "") << c.url;  // the blank draws no glyph
+        EXPECT_EQ(in_text_colour, c.link ? "" : "Openit") << c.url;
+        // Six glyphs of four corners, and the underline of the link.
+        EXPECT_EQ(link_vertices, c.link ? 4 * 6 + 4 : 0) << c.url;
         EXPECT_EQ(ImGui::GetMouseCursor() == ImGuiMouseCursor_Hand, c.link) << c.url;
     }
 }
