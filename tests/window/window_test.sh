@@ -79,11 +79,23 @@ start_display() {
   wait_until 20 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
   wait_until 20 display_ready || fail "display $DISPLAY does not answer"
-  openbox >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  wait_until 20 wm_ready ||
-    fail "openbox did not start ($(kill -0 "$wm_pid" 2>/dev/null && echo running || echo ended)):" \
-      "$(head -c 2000 "$work/openbox.log")"
+  local wm_started=$SECONDS
+  # A window manager that ended before it was ready is started again: on a loaded machine the
+  # first one may still lose its connection while the server settles.
+  local tries
+  for tries in 1 2 3; do
+    openbox >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    until wm_ready; do
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.1
+      [ "$SECONDS" -lt $((wm_started + 30)) ] || break
+    done
+    wm_ready && return 0
+    kill -0 "$wm_pid" 2>/dev/null && break
+  done
+  fail "openbox did not start after $tries tries ($(kill -0 "$wm_pid" 2>/dev/null && echo running || echo ended)):" \
+    "$(head -c 2000 "$work/openbox.log")"
 }
 
 wm_ready() { x xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
