@@ -9,6 +9,7 @@
 #include "app/editor_layout.h"
 #include "app/shell_app.h"
 #include "driver.h"
+#include "shell.h"
 #include "model/defaults.h"
 #include "ui/item_log.h"
 
@@ -109,25 +110,11 @@ Project generated_project(std::size_t notes, std::string (*text_of)(std::size_t)
     return p;
 }
 
-// The content height of the first scrolling child of a panel.
-double content_height(const tessarel::testing::Driver& driver, std::string_view panel) {
-    for (const ImGuiWindow* window : driver.context()->Windows) {
-        const std::string_view name = window->Name;
-        if (name.size() > panel.size() && name.substr(0, panel.size()) == panel && name[panel.size()] == '/')
-            return window->ContentSize.y;
-    }
-    return 0.0;
-}
-
-// A driver with the shell, the project given and the preview panel slid fully open.
-struct OpenShell {
+// The shell with the project given and the preview panel slid fully open.
+struct OpenShell : tessarel::testing::Shell {
     explicit OpenShell(Project project) {
-        app->editor.project = std::move(project);
-        app->editor.show_preview = true;
-        driver.draw = [this] {
-            frame.animating = false;
-            shell_update(*app, frame);
-        };
+        editor().project = std::move(project);
+        editor().show_preview = true;
         for (int i = 0; i < 60 && (i < 2 || frame.animating); ++i) driver.run_frame();
         driver.run_frames(2);
     }
@@ -137,25 +124,21 @@ struct OpenShell {
     }
     // The program runs without the item hooks and the text capture of the tests.
     void detach_log() { detach_item_log(driver.context()); }
-
-    tessarel::testing::Driver driver;  // 1280 × 768
-    std::unique_ptr<ShellApp> app = new_shell_app(PlatformServices{});
-    Frame frame;
 };
 
-ImGuiWindow* scrolling_child(const tessarel::testing::Driver& driver, std::string_view panel) {
-    for (ImGuiWindow* window : driver.context()->Windows) {
-        const std::string_view name = window->Name;
-        if (name.size() > panel.size() && name.substr(0, panel.size()) == panel && name[panel.size()] == '/')
-            return window;
-    }
-    return nullptr;
+// The windows the two columns scroll in.
+constexpr const char* editor_scroll = "##editor_scroll";
+constexpr const char* preview_scroll = "##preview_scroll";
+
+double content_height(const tessarel::testing::Driver& driver, const char* scroll) {
+    const ImGuiWindow* window = driver.child_window(scroll);
+    return window ? window->ContentSize.y : 0.0;
 }
 
 void count_heights(benchmark::State& state, const tessarel::testing::Driver& driver) {
     // The scroll heights show that the whole project was laid out in both columns.
-    state.counters["editor_px"] = content_height(driver, central_panel_name);
-    state.counters["preview_px"] = content_height(driver, preview_left_name);
+    state.counters["editor_px"] = content_height(driver, editor_scroll);
+    state.counters["preview_px"] = content_height(driver, preview_scroll);
 }
 
 // Frames of the shell showing the project, with the scroll heights that show
@@ -226,12 +209,12 @@ void BM_long_paragraph(benchmark::State& state) {
     shell.detach_log();
     if (!shell.preview_open()) state.SkipWithError("the preview panel is not open");
     if (state.range(0) == 1) {
-        for (const char* panel : {central_panel_name, preview_left_name})
-            if (ImGuiWindow* column = scrolling_child(shell.driver, panel)) ImGui::SetScrollY(column, 1e9f);
+        for (const char* scroll : {editor_scroll, preview_scroll})
+            if (ImGuiWindow* column = shell.driver.child_window(scroll)) ImGui::SetScrollY(column, 1e9f);
         shell.driver.run_frames(2);
     }
     for (auto _ : state) shell.driver.run_frame();
-    const ImGuiWindow* editor = scrolling_child(shell.driver, central_panel_name);
+    const ImGuiWindow* editor = shell.driver.child_window(editor_scroll);
     state.counters["editor_scroll_px"] = editor ? editor->Scroll.y : -1.0;
     count_heights(state, shell.driver);
 }

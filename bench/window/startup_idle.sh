@@ -3,7 +3,10 @@
 #   - time from start to the first frame on screen (the window is shown once its first frame is drawn),
 #     against the same for a bare SDL2 + OpenGL window (bench/window/bare_window.cpp), runs interleaved;
 #   - resident memory of both 3 s after their first frame (past the program's first burst of frames);
-#   - CPU used and wake-ups of the interface thread during 5 s of idle after start-up.
+#   - CPU used and wake-ups of the interface thread during 5 s of idle after start-up;
+#   - the same while a text field holds the keyboard, untouched: a note field (the idea's
+#     introduction gets one) and the single-line working name, each over the first 10 s after the
+#     click into it (its caret blinking) and over 5 s from 10.5 s on (the blink stopped).
 #   bench/window/startup_idle.sh [TESSAREL] [RUNS] [BARE_WINDOW]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -24,7 +27,7 @@ cleanup() {
 trap cleanup EXIT
 
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -55,6 +58,48 @@ time_to_window() {
 }
 stop_app() { kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""; }
 
+# cpu_over SECONDS: sets cpu (percent of one core) and woke (wake-ups of the interface thread)
+# for the running program over the next SECONDS.
+cpu_over() {
+  local t0 w0 t1 w1
+  t0=$(cpu_ticks "$app_pid"); w0=$(wakeups "$app_pid")
+  sleep "$1"
+  t1=$(cpu_ticks "$app_pid"); w1=$(wakeups "$app_pid")
+  cpu=$(awk -v d=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" -v s="$1" 'BEGIN {printf "%.2f", 100 * d / (s * hz)}')
+  woke=$((w1 - w0))
+}
+
+# click_at X Y: a click at a point of the program's window (pixels from its inner top-left
+# corner). xdotool warps the pointer, which SDL's record misses: a small device motion follows.
+click_at() {
+  local win origin
+  win=$(xdotool search --onlyvisible --name '^Tessarel$' | head -n 1)
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+  origin=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+  xdotool mousemove $((${origin% *} + $1 - 1)) $((${origin#* } + $2))
+  sleep 0.05
+  xdotool mousemove_relative 1 0
+  sleep 0.15
+  xdotool click 1
+}
+
+# focused NAME X Y: clicks into the field at that point and measures: the first 10 s, also split
+# into the click's own burst of frames (to 1.5 s) and the blinking alone (1.5 s to 10 s), then
+# 5 s from 10.5 s on.
+focused() {
+  local burst burst_woke blinking blinking_woke
+  click_at "$2" "$3"
+  cpu_over 1.5
+  burst=$cpu burst_woke=$woke
+  cpu_over 8.5
+  blinking=$cpu blinking_woke=$woke
+  local first=$(awk -v a="$burst" -v b="$blinking" 'BEGIN {printf "%.2f", (1.5 * a + 8.5 * b) / 10}')
+  sleep 0.5
+  cpu_over 5
+  echo "$1 holding the keyboard: first 10 s ${first} % of one core (to 1.5 s ${burst} %, woke $burst_woke" \
+    "times; 1.5 to 10 s ${blinking} %, woke $blinking_woke times); 5 s from 10.5 s on ${cpu} % (woke $woke times)"
+}
+
 first_frame=()
 bare_frame=()
 app_rss=()
@@ -70,12 +115,14 @@ for ((run = 1; run <= runs; run++)); do
   sleep 3  # past the short burst of frames that follows start-up
   app_rss+=("$(rss_kib "$app_pid")")
   if [ "$run" -eq "$runs" ]; then
-    hz=$(getconf CLK_TCK)
-    t0=$(cpu_ticks "$app_pid"); w0=$(wakeups "$app_pid")
-    sleep 5
-    t1=$(cpu_ticks "$app_pid"); w1=$(wakeups "$app_pid")
-    idle_cpu=$(awk -v d=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.2f", 100 * d / (5 * hz)}')
-    idle_wakeups=$((w1 - w0))
+    cpu_over 5
+    idle_cpu=$cpu idle_wakeups=$woke
+    # Where a fresh project shows them in the 1280 x 768 window at the zoom of 1.2: the
+    # introduction's "Add a note", the note field it adds, the working name.
+    click_at 73 278
+    sleep 1.5
+    note_line=$(focused "note field" 606 301)
+    name_line=$(focused "working name field" 589 124)
   fi
   stop_app
 done
@@ -93,3 +140,5 @@ echo "resident 3 s after the first frame (MiB, median of $runs): program $(mib "
   "bare window $(mib "$bare_rss_median"), ratio $(awk -v a="$app_rss_median" -v b="$bare_rss_median" \
   'BEGIN {printf "%.2f", a / b}')"
 echo "idle 5 s: CPU ${idle_cpu} % of one core, interface thread woke ${idle_wakeups} times"
+echo "$note_line"
+echo "$name_line"

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "ui/widgets.h"
+#include "ui/web_links.h"
 
 namespace tessarel {
 

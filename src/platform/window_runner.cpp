@@ -1,5 +1,6 @@
 #include "platform/window_runner.h"
 
+#include <cfloat>
 #include <exception>
 #include <future>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/redraw_policy.h"
 #include "platform/window_icon.h"
 #include "glyph_atlas/fonts.h"
+#include "text_field/caret_blink.h"
 #include "ui/theme.h"
 #include "ui/zoom.h"
 
@@ -27,7 +29,10 @@ namespace {
 
 std::string sdl_error(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
 
-double seconds_now() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+// The clock the toolkit's SDL backend takes its time steps from.
+double seconds_now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 // Everything SDL and the toolkit hand out, released in reverse order whatever way the run ends.
 struct Session {
@@ -69,16 +74,37 @@ struct Session {
 
 bool is_fullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
-// Draws one frame; true when the application asked for another one soon.
-bool draw_frame(Session& session, RunnerApp& app) {
+// Whenever the window has the keyboard, the backend hands the toolkit SDL's record of the
+// pointer's place on the screen, also after the pointer has left the window, and overrides its own
+// "pointer gone" with it. That record is kept from device motion and misses a warp (xdotool's):
+// the last place inside stayed hovered, hover text and all. Outside the window, while no button
+// is held, there is no pointer for the interface.
+void forget_pointer_outside(SDL_Window* window, ImGuiIO& io) {
+    if (SDL_GetMouseFocus() == window || SDL_GetMouseState(nullptr, nullptr) != 0) return;
+    io.AddMousePosEvent(-FLT_MAX, -FLT_MAX);
+}
+
+struct DrawnFrame {
+    bool animating = false;             // the application asked for another frame soon
+    double time = 0.0;                  // when its time step was taken
+    std::optional<float> caret_change;  // seconds from then until a caret it drew changes
+};
+
+DrawnFrame draw_frame(Session& session, RunnerApp& app) {
+    DrawnFrame drawn;
     ImGui_ImplOpenGL3_NewFrame();
+    drawn.time = seconds_now();
     ImGui_ImplSDL2_NewFrame();
+    forget_pointer_outside(session.window, session.imgui->IO);
+    steer_toolkit_caret(*session.imgui, session.imgui->IO.DeltaTime);
     ImGui::NewFrame();
 
     Frame frame;
     frame.fullscreen = is_fullscreen(session.window);
     app.update(frame);
     ImGui::Render();
+    drawn.caret_change = caret_change_after_frame(*session.imgui);
+    drawn.animating = frame.animating;
 
     int width = 0;
     int height = 0;
@@ -93,7 +119,7 @@ bool draw_frame(Session& session, RunnerApp& app) {
     if (frame.requested_fullscreen && *frame.requested_fullscreen != frame.fullscreen) {
         SDL_SetWindowFullscreen(session.window, *frame.requested_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
-    return frame.animating;
+    return drawn;
 }
 
 // Handles one event; false when it ends the run.
@@ -137,7 +163,7 @@ void run_loop(Session& session, RunnerApp& app) {
     bool shown = false;
     for (;;) {
         const ImGuiContext& context = *session.imgui;
-        const int timeout = policy.wait_ms(seconds_now(), context.InputEventsQueue.Size > 0, context.IO.WantTextInput);
+        const int timeout = policy.wait_ms(seconds_now(), context.InputEventsQueue.Size > 0);
         SDL_Event event;
         bool got = wait_for_event(event, timeout);
         while (got) {
@@ -146,7 +172,8 @@ void run_loop(Session& session, RunnerApp& app) {
             got = SDL_PollEvent(&event) == 1;
         }
         grow_fonts(session, policy);
-        policy.note_frame(draw_frame(session, app));
+        const DrawnFrame drawn = draw_frame(session, app);
+        policy.note_frame(drawn.animating, drawn.time, drawn.caret_change);
         grow_fonts(session, policy);
         if (!shown) {
             // Shown only once there is something to see; the first exposure then redraws it.

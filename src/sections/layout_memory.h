@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/project.h"
-#include "sections/section_block.h"
+#include "sections/draw_step.h"
 #include "text_field/row_cache.h"
 
 #include <imgui.h>

@@ -15,13 +15,22 @@ namespace tessarel {
 
 namespace {
 
-constexpr const char* note_tick_hover =
-    "Any note can be optionally shown/hidden in the document by adding/removing a tick mark in this field";
-constexpr const char* note_delete_hover = "Click to delete this note entirely. \nALERT: You cannot undo this action!";
-constexpr const char* detail_tick_hover =
-    "Any details can be optionally shown/hidden in the document by adding/removing a tick mark in this field";
-constexpr const char* detail_delete_hover =
-    "Click to delete this piece of information entirely. \nALERT: You cannot undo this action!";
+// What tells a note's row from a source detail's.
+struct RowTexts {
+    const char* tick_hover;
+    const char* delete_hover;
+};
+
+constexpr RowTexts note_row_texts{
+    "Any note can be optionally shown/hidden in the document by adding/removing a tick mark in this field",
+    "Click to delete this note entirely. \nALERT: You cannot undo this action!"};
+constexpr RowTexts detail_row_texts{
+    "Any details can be optionally shown/hidden in the document by adding/removing a tick mark in this field",
+    "Click to delete this piece of information entirely. \nALERT: You cannot undo this action!"};
+
+constexpr const char* move_up_hover = "Move up in the list";
+constexpr const char* add_detail_hover =  // text E of the "Add a note" buttons
+    "You may add new pieces of information, which then can be optionally included in the document";
 
 constexpr float note_min_rows = 4.0f;
 constexpr const char* note_field_label = "##note";
@@ -50,14 +59,7 @@ float field_width() {
     return std::max(0.0f, ImGui::GetContentRegionAvail().x - controls - style.ItemSpacing.x);
 }
 
-struct RowTexts {
-    const char* tick_hover;
-    const char* delete_hover;
-};
-
-constexpr RowTexts note_texts{note_tick_hover, note_delete_hover};
-constexpr RowTexts detail_texts{detail_tick_hover, detail_delete_hover};
-
+// The controls column, stacked from the top.
 void show_controls(Note& note, std::size_t i, ListRequests& requests, const RowTexts& texts) {
     ImGui::BeginGroup();
     tick_box(note.visible);
@@ -67,8 +69,18 @@ void show_controls(Note& note, std::size_t i, ListRequests& requests, const RowT
     ImGui::EndGroup();
 }
 
+// The text column: the note's own field, at least four rows and the controls high.
 void show_text(Note& note, float width, float min_height, RowCache* rows) {
     wrapped_field(note_field_label, note.note, note.hint.c_str(), width, note_min_rows, min_height, rows);
+}
+
+// One row of either list, told apart by its texts.
+void show_row(Note& note, std::size_t i, ListRequests& requests, const RowTexts& texts, RowCache* rows) {
+    // Measured before the controls, as note_row_height measures it.
+    const float width = field_width();
+    show_controls(note, i, requests, texts);
+    ImGui::SameLine();
+    show_text(note, width, controls_height(i), rows);
 }
 
 // The height of a note's row at the cursor, known before it is drawn.
@@ -81,14 +93,14 @@ using RowStep = void (*)(Note&, std::size_t, ListRequests&, RowCache*);
 // Rows that need not be drawn are only measured: the toolkit's cost of
 // thousands of hidden fields is what would make long projects slow. Rows whose
 // notes the requests move or remove lose their fields' histories.
-void draw_rows(Notes& notes, const char* name, ListRequests& requests, RowStep show_row, const SectionUi& ui) {
+void draw_rows(Notes& notes, const char* name, ListRequests& requests, RowStep row, const SectionUi& ui) {
     RowCache* rows = ui.layouts ? &ui.layouts->rows : nullptr;
     ImGui::PushID(name);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
         const float height = note_row_height(notes[i], i, rows);
         if (must_draw_row(height, editing_row_field()))
-            show_row(notes[i], i, requests, rows);
+            row(notes[i], i, requests, rows);
         else {
             // Asked for now, so that scrolling never waits for the atlas to grow.
             request_glyphs(notes[i].note);
@@ -114,35 +126,12 @@ void delete_button(std::size_t i, ListRequests& requests, const char* hover) {
     hover_text(hover);
 }
 
-void show_note_controls(Note& note, std::size_t i, ListRequests& requests) {
-    show_controls(note, i, requests, note_texts);
-}
-
-void show_note_text(Note& note, float width, float min_height, RowCache* rows) {
-    show_text(note, width, min_height, rows);
-}
-
 void show_note_row(Note& note, std::size_t i, ListRequests& requests, RowCache* rows) {
-    // Measured before the controls, as note_row_height measures it.
-    const float width = field_width();
-    show_note_controls(note, i, requests);
-    ImGui::SameLine();
-    show_note_text(note, width, controls_height(i), rows);
-}
-
-void show_detail_controls(Note& detail, std::size_t i, ListRequests& requests) {
-    show_controls(detail, i, requests, detail_texts);
-}
-
-void show_detail_text(Note& detail, float width, float min_height, RowCache* rows) {
-    show_text(detail, width, min_height, rows);
+    show_row(note, i, requests, note_row_texts, rows);
 }
 
 void show_detail_row(Note& detail, std::size_t i, ListRequests& requests, RowCache* rows) {
-    const float width = field_width();
-    show_detail_controls(detail, i, requests);
-    ImGui::SameLine();
-    show_detail_text(detail, width, controls_height(i), rows);
+    show_row(detail, i, requests, detail_row_texts, rows);
 }
 
 void show_source_details_label() { info_label("Source details:", "Provide details for the reference to this source"); }
@@ -166,7 +155,7 @@ void edit_source_details(Notes& source_details, const SectionUi& ui) {
     ListRequests requests;
     draw_rows(source_details, "source_details", requests, show_detail_row, ui);
     requests.apply(source_details);
-    add_note_button(source_details, add_note_text_e);
+    add_note_button(source_details, add_detail_hover);
 }
 
 }  // namespace tessarel

@@ -11,7 +11,7 @@
 // after the whole list is drawn, and the "Add a note" button under a list.
 namespace tessarel {
 
-// Hover texts of the "Add a note" buttons.
+// Hover texts of the "Add a note" buttons under the lists of the sections.
 inline constexpr const char* add_note_text_a =
     "You may add new pieces of text, which then can be optionally included in the document";
 inline constexpr const char* add_note_text_b =
@@ -26,10 +26,6 @@ inline constexpr const char* add_note_text_d =
     "\n"
     "Any note can be included in your document by ticking the box next to it. If you want to hide some notes, "
     "just untick the ☑ (checkbox) next to each one.";
-inline constexpr const char* add_note_text_e =
-    "You may add new pieces of information, which then can be optionally included in the document";
-
-inline constexpr const char* move_up_hover = "Move up in the list";
 
 // The rows of a list of notes, then its requests. No label, space or button.
 // name identifies the list within its section or entry, the same however the
@@ -48,15 +44,14 @@ void edit_source_details(Notes& source_details, const SectionUi& ui);
 void up_button(std::size_t i, ListRequests& requests);
 void delete_button(std::size_t i, ListRequests& requests, const char* hover);
 
-// The row steps of a note and of a source detail: the controls column, then
-// the wrapped text field of the given width, at least min_height high, its
-// rows kept in rows (when not null).
+// One row of a list at position i: the controls column (tick, up from the
+// second row on, delete), then the note's wrapped field filling the rest of
+// the width, its rows kept in rows (when not null). A note's row and a source
+// detail's differ only in the hover texts of the tick and the delete button.
 void show_note_row(Note& note, std::size_t i, ListRequests& requests, RowCache* rows);
-void show_note_controls(Note& note, std::size_t i, ListRequests& requests);
-void show_note_text(Note& note, float width, float min_height, RowCache* rows);
 void show_detail_row(Note& detail, std::size_t i, ListRequests& requests, RowCache* rows);
-void show_detail_controls(Note& detail, std::size_t i, ListRequests& requests);
-void show_detail_text(Note& detail, float width, float min_height, RowCache* rows);
+
+// "Source details:" with its "ℹ", above the rows of a reference's details.
 void show_source_details_label();
 
 }  // namespace tessarel

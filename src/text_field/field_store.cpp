@@ -1,5 +1,7 @@
 #include "text_field/field_store.h"
 
+#include "text_field/caret_blink.h"
+
 #include <imgui_internal.h>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ void begin_edit(FieldStore& store, ImGuiID id, std::string& text, bool single_li
     store.edit_scopes.assign(window->IDStack.begin(), window->IDStack.end());
     store.edit_id = id;
     store.bound = &text;
-    store.blink = -0.3f;
+    store.blink = caret_restart_phase;
     store.scroll_x = 0.0f;
     store.dragging = false;
     store.follow_next = false;
@@ -77,9 +79,9 @@ void keep_in_view(const ImRect& rect) {
 }
 
 bool caret_shows(float& blink) {
-    const ImGuiIO& io = ImGui::GetIO();
-    blink += io.DeltaTime;
-    return !io.ConfigInputTextCursorBlink || blink <= 0.0f || std::fmod(blink, 1.20f) <= 0.80f;
+    blink += ImGui::GetIO().DeltaTime;
+    note_caret(blink);
+    return caret_shown(blink);
 }
 
 void forget_field_histories() {

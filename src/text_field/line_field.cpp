@@ -1,6 +1,7 @@
 #include "text_field/line_field.h"
 
 #include "glyph_atlas/glyph_coverage.h"
+#include "text_field/caret_blink.h"
 #include "text_field/field_keys.h"
 #include "text_field/field_steps.h"
 #include "text_field/text_engine.h"
@@ -60,7 +61,7 @@ void take_line_mouse(FieldTurn& turn, bool chosen_whole) {
         const MouseTurn done = take_mouse(turn, x, ImGui::GetFontSize() * 0.5f);
         if (done == MouseTurn::chose || done == MouseTurn::dragged) turn.follow = true;
     }
-    if (turn.follow) store.blink = -0.3f;
+    if (turn.follow) store.blink = caret_restart_phase;
 }
 
 // Keys and typed text of this frame, after the mouse.
@@ -68,7 +69,7 @@ void take_line_keys(FieldTurn& turn, std::string& text) {
     FieldStore& store = *turn.store;
     if (!turn.leave && field_keys(store.edit, turn.id, 1.0f, turn.leave)) {
         turn.follow = true;
-        store.blink = -0.3f;
+        store.blink = caret_restart_phase;
     }
     if (take_change(store, text)) {
         turn.changed = true;

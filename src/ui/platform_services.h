@@ -38,7 +38,7 @@ struct PlatformServices {
     std::function<void(std::string_view title, std::string_view text)> show_error_box;
 
     // Opens an address in the default web browser. The interface calls it only
-    // for http:// and https:// addresses (see is_web_address in ui/widgets.h).
+    // for http:// and https:// addresses (see is_web_address in ui/web_links.h).
     std::function<void(std::string_view url)> open_url;
 
     // Blocking native dialogs, called on a dialog thread. Single existing file

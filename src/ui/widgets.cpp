@@ -2,13 +2,13 @@
 
 #include "glyph_atlas/glyph_coverage.h"
 #include "text_field/line_field.h"
+#include "ui/typed_number.h"
+#include "ui/web_links.h"
 #include "ui/zoom.h"
 
 #include <imgui_internal.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 
 namespace tessarel {
@@ -112,49 +112,6 @@ bool tick_row(bool& visible, const char* title) {
     return changed;
 }
 
-bool is_web_address(std::string_view url) {
-    auto starts = [&](std::string_view prefix) {
-        if (url.size() <= prefix.size()) return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i) {
-            char c = url[i];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            if (c != prefix[i]) return false;
-        }
-        return true;
-    };
-    if (!starts("http://") && !starts("https://")) return false;
-    // Control characters have no place in an address and could confuse the
-    // program that receives it.
-    return std::none_of(url.begin(), url.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-}
-
-namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// Letters, digits, dots and hyphens, with a dot, and no empty label.
-bool is_host_name(std::string_view host) {
-    if (host.empty() || host.front() == '.' || host.back() == '.' || host.find("..") != std::string_view::npos)
-        return false;
-    const bool allowed = std::all_of(host.begin(), host.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
-    });
-    return allowed && host.find('.') != std::string_view::npos;
-}
-
-}  // namespace
-
-std::optional<std::string> link_target(std::string_view url) {
-    while (!url.empty() && is_blank(url.front())) url.remove_prefix(1);
-    while (!url.empty() && is_blank(url.back())) url.remove_suffix(1);
-    if (is_web_address(url)) return std::string(url);
-    if (!is_host_name(url.substr(0, url.find('/')))) return std::nullopt;
-    std::string address = "https://" + std::string(url);
-    if (!is_web_address(address)) return std::nullopt;
-    return address;
-}
-
 bool hyperlink(std::string_view text, const std::string& url, const PlatformServices& services) {
     const std::optional<std::string> target = link_target(url);
     // Nothing the program would open looks as if it could be clicked.
@@ -204,19 +161,6 @@ void type_on_click() {
         ImGui::IsMouseReleased(ImGuiMouseButton_Left) &&
         io.MouseDragMaxDistanceSqr[ImGuiMouseButton_Left] < threshold * threshold)
         ImGui::SetKeyboardFocusHere(-1);
-}
-
-std::optional<double> typed_number(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-    std::string number(text);
-    std::replace(number.begin(), number.end(), ',', '.');
-    const char* first = number.data();
-    const char* last = number.data() + number.size();
-    if (first != last && *first == '+') ++first;
-    double value = 0.0;
-    const auto result = std::from_chars(first, last, value);
-    if (result.ec != std::errc() || std::isnan(value)) return std::nullopt;
-    return value + 0.0;  // -0 + 0 is +0
 }
 
 bool drag_decimal(const char* id, float& value, float low, float high, float speed, std::string_view shown,

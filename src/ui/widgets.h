@@ -5,7 +5,6 @@
 
 #include <imgui.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,19 +60,10 @@ bool toggle_label(const char* text, bool selected, FontRole role = FontRole::Bod
 // and flip the same flag. Returns true when the flag changed.
 bool tick_row(bool& visible, const char* title);
 
-// Whether an address may be handed to the browser: http:// or https:// only,
-// so a text from a file cannot start another program.
-bool is_web_address(std::string_view url);
-
-// The address a link opens: the text without blanks around it when it is a
-// web address, or "https://" before it when it starts with a host name
-// (letters, digits, dots and hyphens, with a dot, up to the first "/").
-// Empty for anything else, which is no link.
-std::optional<std::string> link_target(std::string_view url);
-
 // A link with visible text; while hovered a tooltip shows the address; a
-// click opens it through the services. A url that link_target does not
-// take shows as a plain label. Returns true when a link was clicked.
+// click opens it through the services. A url that link_target
+// (ui/web_links.h) does not take shows as a plain label. Returns true when a
+// link was clicked.
 bool hyperlink(std::string_view text, const std::string& url, const PlatformServices& services);
 
 // Width argument of text_field: the toolkit's default item width, or the
@@ -93,14 +83,10 @@ bool radio_button(const char* text, bool selected);
 // without moving past the drag threshold opens the field for typing.
 void type_on_click();
 
-// A number as a person types it: blanks around it, a decimal comma or point,
-// minus zero read as zero. Empty when the text starts with no number.
-std::optional<double> typed_number(std::string_view text);
-
 // A drag value on a float in [low, high], changing by speed per point of
 // pointer movement and never rounded; it shows the caller's positional text
 // of the value (digits and at most one point). A plain click opens it for typing that text; what is typed is read
-// by typed_number. The identifier is "##" + the given id. Returns true when
+// by typed_number (ui/typed_number.h). The identifier is "##" + the given id. Returns true when
 // the value changed.
 bool drag_decimal(const char* id, float& value, float low, float high, float speed, std::string_view shown,
                   float width);

@@ -1,3 +1,5 @@
+#include "driver.h"
+
 #include "glyph_atlas/fonts.h"
 #include "glyph_atlas/glyph_coverage.h"
 #include "ui/zoom.h"
@@ -14,11 +16,6 @@
 
 namespace tessarel::testing {
 namespace {
-
-std::string utf8(char32_t c) {
-    char out[5];
-    return ImTextCharToUtf8(out, c);
-}
 
 std::string text_of(char32_t first, int count) {
     std::string text;

@@ -3,8 +3,11 @@
 #include "glyph_atlas/fonts.h"
 #include "ui/zoom.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace tessarel::testing {
 
@@ -36,6 +39,17 @@ bool starts_with(std::string_view text, std::string_view prefix) { return text.s
 std::string_view visible_label(std::string_view label) {
     const auto hashes = label.find("##");
     return hashes == std::string_view::npos ? label : label.substr(0, hashes);
+}
+
+std::string utf8(char32_t c) {
+    char out[5];
+    return ImTextCharToUtf8(out, c);
+}
+
+std::string glyph_text(const std::vector<DrawnGlyph>& glyphs) {
+    std::string text;
+    for (const DrawnGlyph& g : glyphs) text += utf8(g.code);
+    return text;
 }
 
 Driver::Driver(ImVec2 display_size) : Driver(display_size, shared_fonts()) {}
@@ -71,7 +85,7 @@ void Driver::run_frame(const std::function<void()>& draw_once) {
     wait_for_glyphs();
     ImGui::SetCurrentContext(ctx_);
     ctx_->IO.DisplaySize = display_size_;
-    ctx_->IO.DeltaTime = 1.0f / 60.0f;
+    ctx_->IO.DeltaTime = time_step;
     log_.clear();
     ImGui::NewFrame();
     if (draw_once) draw_once();
@@ -117,6 +131,20 @@ const ItemRecord* Driver::find_at(ImVec2 point, bool skip_windows) const {
 ImGuiWindow* Driver::window(std::string_view name) const {
     for (ImGuiWindow* w : ctx_->Windows)
         if (w->Name == name) return w;
+    return nullptr;
+}
+
+ImGuiWindow* Driver::child_window(std::string_view label) const {
+    // The toolkit names a child window "parent/label_XXXXXXXX", the last part
+    // being its identifier in hexadecimal.
+    constexpr std::size_t id_digits = 8;
+    for (ImGuiWindow* w : ctx_->Windows) {
+        if (!w->Active || !(w->Flags & ImGuiWindowFlags_ChildWindow)) continue;
+        std::string_view name = w->Name;
+        name.remove_prefix(std::min(name.size(), name.rfind('/') + 1));
+        if (name.size() == label.size() + 1 + id_digits && starts_with(name, label) && name[label.size()] == '_')
+            return w;
+    }
     return nullptr;
 }
 
@@ -204,19 +232,44 @@ std::string Driver::drawn_text(std::string_view window) const {
     return text;
 }
 
-std::vector<ImVec2> Driver::glyph_quads(const ImFontGlyph& glyph, std::string_view window) const {
-    // A glyph's quad starts with its top left corner and the glyph's first
-    // texture corner, the top right corner following.
-    std::vector<ImVec2> corners;
+namespace {
+
+// A glyph's quad starts with its top left corner and the glyph's first
+// texture corner, the top right corner following.
+bool is_quad_of(const ImDrawVert* v, const ImFontGlyph& glyph) {
+    return v[0].uv.x == glyph.U0 && v[0].uv.y == glyph.V0 && v[1].uv.x == glyph.U1 && v[1].uv.y == glyph.V0 &&
+           v[2].uv.y == glyph.V1;
+}
+
+}  // namespace
+
+void Driver::for_each_quad(std::string_view window, const std::function<void(const ImDrawVert*)>& visit) const {
     for (const ImGuiWindow* w : ctx_->Windows) {
         if (!w->Active || !starts_with(w->RootWindow->Name, window)) continue;
         const ImVector<ImDrawVert>& v = w->DrawList->VtxBuffer;
-        for (int i = 0; i + 3 < v.Size; ++i)
-            if (v[i].uv.x == glyph.U0 && v[i].uv.y == glyph.V0 && v[i + 1].uv.x == glyph.U1 &&
-                v[i + 1].uv.y == glyph.V0 && v[i + 2].uv.y == glyph.V1)
-                corners.push_back(v[i].pos);
+        for (int i = 0; i + 3 < v.Size; ++i) visit(&v[i]);
     }
+}
+
+std::vector<ImVec2> Driver::glyph_quads(const ImFontGlyph& glyph, std::string_view window) const {
+    std::vector<ImVec2> corners;
+    for_each_quad(window, [&](const ImDrawVert* v) {
+        if (is_quad_of(v, glyph)) corners.push_back(v[0].pos);
+    });
     return corners;
+}
+
+std::vector<DrawnGlyph> Driver::drawn_glyphs(const ImFont& font, std::string_view window) const {
+    std::map<std::pair<float, float>, const ImFontGlyph*> by_corner;
+    for (const ImFontGlyph& g : font.Glyphs)
+        if (g.Visible) by_corner.emplace(std::make_pair(g.U0, g.V0), &g);
+    std::vector<DrawnGlyph> drawn;
+    for_each_quad(window, [&](const ImDrawVert* v) {
+        const auto found = by_corner.find(std::make_pair(v[0].uv.x, v[0].uv.y));
+        if (found != by_corner.end() && is_quad_of(v, *found->second))
+            drawn.push_back({static_cast<char32_t>(found->second->Codepoint), v[0].col, v[0].pos});
+    });
+    return drawn;
 }
 
 bool Driver::popup_open(std::string_view name_prefix) const {

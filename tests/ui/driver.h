@@ -28,6 +28,20 @@ namespace tessarel::testing {
 // The visible part of an item label: everything before "##".
 std::string_view visible_label(std::string_view label);
 
+// A code point as UTF-8.
+std::string utf8(char32_t c);
+
+// A glyph drawn in a frame: its code point, the colour of its quad and the
+// top left corner of the quad.
+struct DrawnGlyph {
+    char32_t code = 0;
+    ImU32 colour = 0;
+    ImVec2 at;
+};
+
+// The code points of glyphs as UTF-8, in their order.
+std::string glyph_text(const std::vector<DrawnGlyph>& glyphs);
+
 class Driver {
 public:
     // Display size in pixels; the style is scaled by the zoom and the fonts
@@ -46,6 +60,8 @@ public:
 
     // What run_frame() draws (between NewFrame and Render).
     std::function<void()> draw;
+    // The time step of each frame from now on, in seconds.
+    float time_step = 1.0f / 60.0f;
 
     // A frame. The glyphs it lacked are built on a second thread, as in the
     // program, and the next frame first waits for them (wait_for_glyphs), so
@@ -72,6 +88,9 @@ public:
     bool has(std::string_view label, std::string_view window = {}) const { return find(label, window); }
     // The top-level window of that exact name, or null (live toolkit data).
     ImGuiWindow* window(std::string_view name) const;
+    // The child window drawn in the last frame under that label
+    // (BeginChild("##editor_column") in whichever window), or null.
+    ImGuiWindow* child_window(std::string_view label) const;
 
     // Input, each step one frame.
     void move_mouse(ImVec2 pos);
@@ -104,6 +123,8 @@ public:
     // name starts with window and their child windows: the top left corner
     // of each of its quads, read from the draw lists' vertices.
     std::vector<ImVec2> glyph_quads(const ImFontGlyph& glyph, std::string_view window = {}) const;
+    // Every glyph of a font drawn there in the last frame, in drawing order.
+    std::vector<DrawnGlyph> drawn_glyphs(const ImFont& font, std::string_view window = {}) const;
 
     // Whether a popup (menu) with a name starting with prefix is open.
     bool popup_open(std::string_view name_prefix = {}) const;
@@ -115,6 +136,10 @@ public:
     std::string clipboard;
 
 private:
+    // Calls visit with each vertex that may start a quad, in the windows
+    // glyph_quads looks in.
+    void for_each_quad(std::string_view window, const std::function<void(const ImDrawVert*)>& visit) const;
+
     FontSet* fonts_ = nullptr;
     ImGuiContext* ctx_ = nullptr;
     ItemLog log_;

@@ -34,11 +34,7 @@ protected:
         set_level(4);
     }
 
-    ImGuiWindow* window_of(const ItemRecord& item) const {
-        for (ImGuiWindow* w : driver.context()->Windows)
-            if (w->ID == item.window_id) return w;
-        return nullptr;
-    }
+    static ImGuiWindow* window_of(const ItemRecord& item) { return ImGui::FindWindowByID(item.window_id); }
 
     float spacing() const { return driver.context()->Style.ItemSpacing.y; }
 
@@ -151,9 +147,14 @@ TEST_F(EditorGeometryTest, ScriptingQuestionAfter10Points) {
     EXPECT_NEAR(radio->rect.Min.y - rename->rect.Max.y, spacing() + pt(10.0f) + line + spacing(), 1.0f);
 }
 
+// Each glyph button draws its one glyph inside its frame padding, in grey
+// unless the glyph has colours of its own ("🗑"); "⬆" alone draws a frame.
 TEST_F(EditorGeometryTest, GlyphButtonsGreyUpFramedDeleteAndInfoFrameless) {
     const ImU32 grey = IM_COL32(160, 160, 160, 255);
     const ImU32 frame_colour = ImGui::GetColorU32(ImGuiCol_Button);
+    const ImVec2 padding = driver.context()->Style.FramePadding;
+    const ImFont& body = *font(FontRole::Body);
+    const std::vector<DrawnGlyph> drawn = driver.drawn_glyphs(body, central_panel_name);
     struct Case {
         const char* glyph;
         bool framed;
@@ -162,14 +163,20 @@ TEST_F(EditorGeometryTest, GlyphButtonsGreyUpFramedDeleteAndInfoFrameless) {
         SCOPED_TRACE(c.glyph);
         const auto buttons = editor_items(c.glyph);
         ASSERT_FALSE(buttons.empty());
-        for (const ItemRecord* b : buttons) {
-            EXPECT_EQ(vertices(*b, frame_colour, b->rect) > 0, c.framed);
-            // A colour glyph ("🗑") keeps its own colours, so its grey cannot be
-            // read from the vertices; the others take the grey.
-            const char32_t code = decode_unit(c.glyph, 0).code;
-            const ImFontGlyph* g = font(FontRole::Body)->FindGlyphNoFallback(static_cast<ImWchar>(code));
-            ASSERT_NE(g, nullptr);
-            if (!g->Colored) EXPECT_GE(vertices(*b, grey, b->rect), 4);
+        const char32_t code = decode_unit(c.glyph, 0).code;
+        const ImFontGlyph* g = body.FindGlyphNoFallback(static_cast<ImWchar>(code));
+        ASSERT_NE(g, nullptr);
+        std::vector<DrawnGlyph> quads;
+        for (const DrawnGlyph& d : drawn)
+            if (d.code == code) quads.push_back(d);
+        // One quad a button, and no other of that glyph in the editor.
+        ASSERT_EQ(quads.size(), buttons.size());
+        for (std::size_t k = 0; k < buttons.size(); ++k) {
+            const ImRect& b = buttons[k]->rect;
+            EXPECT_EQ(quads[k].at.x, IM_TRUNC(b.Min.x + padding.x) + g->X0) << k;
+            EXPECT_EQ(quads[k].at.y, IM_TRUNC(b.Min.y + padding.y) + g->Y0) << k;
+            if (!g->Colored) EXPECT_EQ(quads[k].colour, grey) << k;
+            EXPECT_EQ(vertices(*buttons[k], frame_colour, b) > 0, c.framed) << k;
         }
     }
 }
@@ -208,15 +215,28 @@ TEST_F(EditorGeometryTest, PreviewItemTitlesInGrey0x60) {
     p.team.participants[0].name = "Participant";
     p.team.participants[0].visible = true;
     show_preview();
-    ImGuiWindow* column = nullptr;
-    for (ImGuiWindow* w : driver.context()->Windows)
-        if (w->Active && std::string_view(w->Name).find("##preview_column") != std::string_view::npos) column = w;
+    const ImGuiWindow* column = driver.child_window("##preview_column");
     ASSERT_NE(column, nullptr);
-    int grey = 0;
-    for (const ImDrawVert& v : column->DrawList->VtxBuffer)
-        if (v.col == IM_COL32(0x60, 0x60, 0x60, 255)) ++grey;
-    // "Key", "Cited", "Programme" and "Participant": four vertices a glyph.
-    EXPECT_EQ(grey, 4 * (3 + 5 + 9 + 11));
+    // The glyphs in grey 0x60, a line each title in preview order (the idea
+    // with its key references, funding, team, literature), every line at the
+    // column's left edge.
+    const ImFont& size14 = *font(FontRole::Size14);
+    std::vector<std::vector<DrawnGlyph>> lines;
+    for (const DrawnGlyph& g : driver.drawn_glyphs(size14, preview_left_name)) {
+        if (g.colour != IM_COL32(0x60, 0x60, 0x60, 255)) continue;
+        if (lines.empty() || g.at.x <= lines.back().back().at.x) lines.emplace_back();
+        lines.back().push_back(g);
+    }
+    const std::vector<std::string> titles = {"Key", "Programme", "Participant", "Cited"};
+    ASSERT_EQ(lines.size(), titles.size());
+    const float left = IM_TRUNC(column->DC.CursorStartPos.x);
+    for (std::size_t k = 0; k < titles.size(); ++k) {
+        EXPECT_EQ(glyph_text(lines[k]), titles[k]);
+        const ImFontGlyph* first = size14.FindGlyphNoFallback(static_cast<ImWchar>(lines[k][0].code));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(lines[k][0].at.x, left + first->X0) << titles[k];
+        if (k > 0) EXPECT_GT(lines[k][0].at.y, lines[k - 1][0].at.y) << titles[k];
+    }
 }
 
 // A heading wider than the column breaks into lines.

@@ -68,16 +68,7 @@ protected:
     const ItemRecord* working_name_field() const { return editor_item("##working_name"); }
 
     // The window the editor column scrolls in: the central panel's child, not the column inside it.
-    const ImGuiWindow* editor_column() const {
-        const std::string_view panel = central_panel_name;
-        for (const ImGuiWindow* window : driver.context()->Windows) {
-            const std::string_view name = window->Name;
-            if (name.size() > panel.size() && name.substr(0, panel.size()) == panel && name[panel.size()] == '/' &&
-                name.find('/', panel.size() + 1) == std::string_view::npos)
-                return window;
-        }
-        return nullptr;
-    }
+    ImGuiWindow* editor_column() const { return driver.child_window("##editor_scroll"); }
 
     // Where the field being edited shows its caret (its IME place) in the last frame.
     ImVec2 caret_on_screen() const { return driver.context()->PlatformImeData.InputPos; }
@@ -429,7 +420,7 @@ TEST_F(FieldHistoriesTest, AfterALargePasteTheCaretIsInViewInTheNextFrame) {
         io.AddKeyEvent(ImGuiKey_V, false);
         io.AddKeyEvent(ImGuiMod_Ctrl, false);
         driver.press_key(ImGuiKey_Escape);
-        ImGui::SetScrollY(const_cast<ImGuiWindow*>(editor_column()), 0.0f);
+        ImGui::SetScrollY(editor_column(), 0.0f);
         driver.run_frames(2);
     }
 }

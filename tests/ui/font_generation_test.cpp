@@ -25,11 +25,6 @@
 namespace tessarel::testing {
 namespace {
 
-std::string utf8(char32_t c) {
-    char out[5];
-    return ImTextCharToUtf8(out, c);
-}
-
 // A font set of the test's own, so that the letters below are not in its
 // atlas yet, whatever other tests asked for.
 struct FreshFonts {

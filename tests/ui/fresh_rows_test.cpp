@@ -82,13 +82,7 @@ protected:
 
     std::vector<const ItemRecord*> note_fields() const { return driver.find_all("##note", central_panel_name); }
 
-    ImGuiWindow* editor_scroll() const {
-        for (ImGuiWindow* w : driver.context()->Windows)
-            if (w->Active && std::string_view(w->Name).find("##editor_scroll") != std::string_view::npos &&
-                std::string_view(w->Name).find("##editor_column") == std::string_view::npos)
-                return w;
-        return nullptr;
-    }
+    ImGuiWindow* editor_scroll() const { return driver.child_window("##editor_scroll"); }
 
     void click_note(std::size_t k) {
         const auto fields = note_fields();
@@ -140,9 +134,7 @@ TEST_F(FreshEditorRows, PageDownMovesByTheRowsTheDisplayShows) {
     click_note(0);
     driver.press_key(ImGuiKey_Home, ImGuiMod_Ctrl);
     // The part of the editor column the display shows.
-    ImGuiWindow* column = nullptr;
-    for (ImGuiWindow* w : driver.context()->Windows)
-        if (w->Active && std::string_view(w->Name).find("##editor_column") != std::string_view::npos) column = w;
+    ImGuiWindow* column = driver.child_window("##editor_column");
     ASSERT_NE(column, nullptr);
     ASSERT_GT(column->InnerRect.GetHeight(), 2.0f * driver.io().DisplaySize.y);
     const float view = column->InnerClipRect.GetHeight();

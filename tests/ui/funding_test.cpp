@@ -37,10 +37,8 @@ TEST_F(FundingTest, PreviewOfTickedProgrammesWithTheirNotesLinkAndDeadline) {
               "Application deadline: 2027-01-15\n");
     // The empty link of the third still takes its line, as high as a link's.
     auto column_height = [&] {
-        for (ImGuiWindow* w : driver.context()->Windows)
-            if (w->Active && std::string_view(w->Name).find("##preview_column") != std::string_view::npos)
-                return w->Size.y;
-        return 0.0f;
+        const ImGuiWindow* column = driver.child_window("##preview_column");
+        return column ? column->Size.y : 0.0f;
     };
     const float with_empty_link = column_height();
     funding().programmes[2].hyperlink = "https://example.org/third";

@@ -16,11 +16,6 @@
 namespace tessarel::testing {
 namespace {
 
-std::string utf8(char32_t c) {
-    char out[5];
-    return ImTextCharToUtf8(out, c);
-}
-
 // Latin with diacritics, Greek, Cyrillic, Chinese, Japanese kana, Korean
 // hangul and two emoji, as a note might hold them.
 constexpr std::string_view many_scripts =

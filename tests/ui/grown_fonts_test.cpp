@@ -4,6 +4,8 @@
 // face's, marks no face draws take no room, the white pixel lies in the new
 // texture, and the interface's symbols are the text face's own.
 
+#include "driver.h"
+
 #include "glyph_atlas/fonts.h"
 #include "glyph_atlas/glyph_coverage.h"
 #include "text_field/text_rows.h"
@@ -21,11 +23,6 @@
 
 namespace tessarel::testing {
 namespace {
-
-std::string utf8(char32_t c) {
-    char out[5];
-    return ImTextCharToUtf8(out, c);
-}
 
 // A face as fontconfig finds it: by family, or the best sans-serif face
 // holding a code point.

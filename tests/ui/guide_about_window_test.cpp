@@ -120,10 +120,7 @@ TEST_F(AboutWindow, LinkOpensTheMakersSiteAndShowsItsAddress) {
     EXPECT_EQ(opened, std::vector<std::string>{address});
     driver.move_mouse(ImVec2(5.0f, 5.0f));
     driver.hover(driver.find(address, "Tessarel")->rect.GetCenter(), 1.5f);
-    bool tooltip = false;
-    for (ImGuiWindow* w : driver.context()->Windows)
-        tooltip |= w->Active && std::string_view(w->Name).starts_with("##Tooltip");
-    EXPECT_TRUE(tooltip);
+    EXPECT_EQ(driver.drawn_text("##Tooltip"), address + "\n");
 }
 
 }  // namespace

@@ -137,9 +137,7 @@ TEST(GuideScroll, AllPagesShareOneScrollOffsetLimitedToThePageShown) {
     PlatformServices services;
     driver.draw = [&] { guide_app_update(guide, services); };
     driver.run_frames(2);
-    ImGuiWindow* column = nullptr;
-    for (ImGuiWindow* w : driver.context()->Windows)
-        if (std::string_view(w->Name).find("##guide_page_scroll") != std::string_view::npos) column = w;
+    ImGuiWindow* column = driver.child_window("##guide_page_scroll");
     ASSERT_NE(column, nullptr);
     ASSERT_GT(column->ScrollMax.y, 0.0f);
     driver.move_mouse(column->Rect().GetCenter());
@@ -178,9 +176,7 @@ TEST(GuideColumn, PageColumnIsCentredAtItsClampedWidth) {
         ASSERT_NE(central, nullptr);
         // The toolkit keeps window rectangles on whole pixels: a pixel either way.
         ASSERT_NEAR(central->ContentRegionRect.GetWidth(), pt(c.area_points), 1.0f) << c.area_points;
-        ImGuiWindow* column = nullptr;
-        for (ImGuiWindow* w : driver.context()->Windows)
-            if (std::string_view(w->Name).find("##guide_page_scroll") != std::string_view::npos) column = w;
+        ImGuiWindow* column = driver.child_window("##guide_page_scroll");
         ASSERT_NE(column, nullptr);
         EXPECT_NEAR(column->Size.x, pt(c.column_points), 1.0f) << c.area_points;
         const float left = column->Pos.x - central->ContentRegionRect.Min.x;

@@ -1,18 +1,9 @@
-#include "driver.h"
-
-#include "app/editor_layout.h"
-#include "app/shell_app.h"
-
-#include <gtest/gtest.h>
+#include "shell_fixture.h"
 
 namespace tessarel::testing {
 namespace {
 
-struct ShellAbout : ::testing::Test {
-    ShellAbout() : app(new_shell_app(PlatformServices{})) {
-        driver.draw = [this] { shell_update(*app, frame); };
-        driver.run_frames(2);
-    }
+struct ShellAbout : ShellTest {
     bool about_shown() {
         ImGuiWindow* w = driver.window("Tessarel");
         return w && w->Active;
@@ -23,10 +14,6 @@ struct ShellAbout : ::testing::Test {
         ASSERT_TRUE(driver.click("Show More"));
         driver.run_frame();
     }
-
-    Driver driver;
-    std::unique_ptr<ShellApp> app;
-    Frame frame;
 };
 
 TEST_F(ShellAbout, ShowMoreOpensTheWindowAtTheCentreOfTheFreeArea) {

@@ -12,26 +12,8 @@ namespace {
 
 // The shell at a display height; a short display leaves most item entries
 // out of view, a tall one shows them all.
-struct EntriesRun : ShellTest {
-    explicit EntriesRun(float height) : ShellTest(ImVec2(1280.0f, height)) {}
-    void TestBody() override {}
-    using ShellTest::driver;
-    using ShellTest::editor;
-    using ShellTest::settle;
-
-    // A child window by the last part of its name.
-    ImGuiWindow* child(std::string_view name) const {
-        for (ImGuiWindow* w : driver.context()->Windows)
-            if (w->Active && std::string_view(w->Name).find(name) != std::string_view::npos) return w;
-        return nullptr;
-    }
-
-    // How high a column's content is.
-    float content_height(std::string_view column) {
-        driver.run_frames(2);
-        ImGuiWindow* w = child(column);
-        return w ? w->ContentSize.y : -1.0f;
-    }
+struct EntriesRun : Shell {
+    explicit EntriesRun(float height) : Shell(ImVec2(1280.0f, height)) {}
 };
 
 constexpr std::string_view editor_column = "##editor_column";
@@ -195,7 +177,7 @@ TEST(ItemEntriesOutOfView, TheEntryBeingEditedKeepsEditingWhileScrolledAway) {
     Participant& first = run.editor().project.team.participants[0];
     ASSERT_EQ(first.name, "Participant 0A");
 
-    ImGuiWindow* column = run.child("##editor_scroll");
+    ImGuiWindow* column = run.driver.child_window("##editor_scroll");
     ASSERT_NE(column, nullptr);
     ImGui::SetCurrentContext(run.driver.context());
     column->ScrollTarget.y = column->ScrollMax.y;  // the end of the list

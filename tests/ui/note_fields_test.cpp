@@ -34,16 +34,8 @@ protected:
         driver.click_at(ImVec2(fields[k]->rect.Min.x + 20.0f, fields[k]->rect.Min.y + 8.0f));
     }
 
-    // The scrolling child of the editor column.
-    const ImGuiWindow* editor_column() const {
-        const std::string_view panel = central_panel_name;
-        for (const ImGuiWindow* window : driver.context()->Windows) {
-            const std::string_view name = window->Name;
-            if (name.size() > panel.size() && name.substr(0, panel.size()) == panel && name[panel.size()] == '/')
-                return window;
-        }
-        return nullptr;
-    }
+    // The window the editor column scrolls in.
+    ImGuiWindow* editor_column() const { return driver.child_window("##editor_scroll"); }
 };
 
 TEST_F(NoteFieldsTest, EscapeInANoteKeepsWhatWasTyped) {
@@ -100,7 +92,7 @@ TEST_F(NoteFieldsTest, TheEditorIsAsTallWithRowsOutOfViewAsFullyDrawn) {
         project().idea.introduction.push_back(Note{paragraph + std::to_string(i), "", true});
     }
     driver.run_frames(3);
-    ImGuiWindow* column = const_cast<ImGuiWindow*>(editor_column());
+    ImGuiWindow* column = editor_column();
     ASSERT_NE(column, nullptr);
     ASSERT_GT(column->ContentSize.y, 3.0f * driver.io().DisplaySize.y);  // most rows are out of view
     const auto list_height = [&] {
@@ -154,13 +146,14 @@ TEST_F(NoteFieldsTest, TabReachesTheFortiethNoteAndShiftTabComesBack) {
     click_note(0);
     for (int i = 0; i < 39; ++i) driver.press_key(ImGuiKey_Tab);
     driver.run_frame();
+    // A note field reached by Tab starts with the caret at its start and
+    // nothing chosen, as the toolkit's multi-line fields do.
     driver.type("#");
-    EXPECT_EQ(project().idea.introduction[39].note.find('#') != std::string::npos, true)
-        << project().idea.introduction[39].note;
+    EXPECT_EQ(project().idea.introduction[39].note, "#note 39");
     for (int i = 0; i < 39; ++i) driver.press_key(ImGuiKey_Tab, ImGuiMod_Shift);
     driver.run_frame();
     driver.type("@");
-    EXPECT_NE(project().idea.introduction[0].note.find('@'), std::string::npos) << project().idea.introduction[0].note;
+    EXPECT_EQ(project().idea.introduction[0].note, "@note 0");
     for (int i = 1; i < 39; ++i) EXPECT_EQ(project().idea.introduction[i].note, "note " + std::to_string(i));
 }
 

@@ -205,11 +205,7 @@ TEST_F(NoteListTest, FieldIsAtLeastFourRowsHighAndFillsTheWidthTheControlsLeave)
     driver.run_frame();
     const auto all = fields();
     ASSERT_EQ(all.size(), 2u);
-    ImGuiWindow* column = nullptr;
-    for (ImGuiWindow* w : driver.context()->Windows) {
-        const std::string_view name = w->Name;
-        if (w->Active && name.find("##editor_column") != name.npos && name.find("##note") == name.npos) column = w;
-    }
+    ImGuiWindow* column = driver.child_window("##editor_column");
     ASSERT_NE(column, nullptr);
     const float line = ImGui::GetTextLineHeight();
     const float padding = 2.0f * ImGui::GetStyle().FramePadding.y;

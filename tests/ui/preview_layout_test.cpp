@@ -12,25 +12,9 @@ namespace {
 
 // The shell at a display height; a short display leaves most of the
 // preview's notes out of view, a tall one shows them all.
-struct PreviewRun : ShellTest {
-    explicit PreviewRun(float height) : ShellTest(ImVec2(1280.0f, height)) {}
-    void TestBody() override {}
-    using ShellTest::driver;
-    using ShellTest::editor;
-    using ShellTest::settle;
-
-    ImGuiWindow* preview_column() const {
-        for (ImGuiWindow* w : driver.context()->Windows)
-            if (w->Active && std::string_view(w->Name).find("##preview_column") != std::string_view::npos) return w;
-        return nullptr;
-    }
-
-    // How high the preview's content is.
-    float content_height() {
-        driver.run_frames(2);
-        ImGuiWindow* w = preview_column();
-        return w ? w->ContentSize.y : -1.0f;
-    }
+struct PreviewRun : Shell {
+    explicit PreviewRun(float height) : Shell(ImVec2(1280.0f, height)) {}
+    float content_height() { return Shell::content_height("##preview_column"); }
 };
 
 Project long_project() {

@@ -10,11 +10,6 @@ protected:
         return w && w->Active ? w : nullptr;
     }
     ImGuiWindow* central() { return driver.window(central_panel_name); }
-    ImGuiWindow* child_named(std::string_view part) {
-        for (ImGuiWindow* w : driver.context()->Windows)
-            if (w->Active && std::string_view(w->Name).find(part) != std::string_view::npos) return w;
-        return nullptr;
-    }
 
     // Drags the panel's inner edge by dx pixels.
     void drag_edge(const char* name, float dx) {
@@ -39,12 +34,13 @@ TEST_F(PreviewPanelTest, OpensAtTheLeftWithTheDefaultWidthAndAColumnOfAtLeast360
     ASSERT_NE(left, nullptr);
     EXPECT_FLOAT_EQ(left->Pos.x, 0.0f);
     EXPECT_FLOAT_EQ(left->Size.x, pt(200.0f));
-    ImGuiWindow* column = child_named("##preview_column");
+    ImGuiWindow* column = driver.child_window("##preview_column");
     ASSERT_NE(column, nullptr);
     EXPECT_FLOAT_EQ(column->Size.x, pt(360.0f));
-    ImGuiWindow* editor_column = child_named("##editor_column");
+    ImGuiWindow* editor_column = driver.child_window("##editor_column");
     ASSERT_NE(editor_column, nullptr);
-    EXPECT_NEAR(editor_column->Size.x, 0.9f * child_named("##editor_scroll")->ContentRegionRect.GetWidth(), 1.0f);
+    EXPECT_NEAR(editor_column->Size.x, 0.9f * driver.child_window("##editor_scroll")->ContentRegionRect.GetWidth(),
+                1.0f);
     // The central panel takes the rest.
     EXPECT_FLOAT_EQ(central()->Pos.x, pt(200.0f));
     EXPECT_FLOAT_EQ(central()->Pos.x + central()->Size.x, driver.io().DisplaySize.x);
@@ -129,9 +125,10 @@ TEST_F(PreviewPanelTest, NarrowWindowLeavesTheEditorItsMinimumWidthOnEitherSide)
                 EXPECT_NEAR(central()->Pos.x + central()->Size.x, display_width, 1.0f);
             }
             // The editor column is 90 % of what the central panel offers.
-            ImGuiWindow* column = child_named("##editor_column");
+            ImGuiWindow* column = driver.child_window("##editor_column");
             ASSERT_NE(column, nullptr);
-            EXPECT_NEAR(column->Size.x, 0.9f * child_named("##editor_scroll")->ContentRegionRect.GetWidth(), 1.0f);
+            EXPECT_NEAR(column->Size.x, 0.9f * driver.child_window("##editor_scroll")->ContentRegionRect.GetWidth(),
+                        1.0f);
             EXPECT_GT(column->Size.x, pt(120.0f));
         };
 
@@ -259,19 +256,18 @@ TEST_F(PreviewPanelTest, ShowsTheSnapshotNameInGreyAtTheTop) {
 
     // In grey (red, green and blue 160, opaque), on the first line of the preview column with no
     // space above it, and nothing drawn above it.
-    ImGuiWindow* column = child_named("##preview_column");
+    ImGuiWindow* column = driver.child_window("##preview_column");
     ASSERT_NE(column, nullptr);
     const float top = column->DC.CursorStartPos.y;
     const float line_bottom = top + ImGui::GetTextLineHeight();
-    int grey_vertices = 0;
-    for (const ImDrawVert& v : column->DrawList->VtxBuffer) {
-        EXPECT_GE(v.pos.y, top - 0.5f);
-        if (v.col != IM_COL32(160, 160, 160, 255)) continue;
-        ++grey_vertices;
-        EXPECT_LE(v.pos.y, line_bottom + 0.5f);
+    for (const ImDrawVert& v : column->DrawList->VtxBuffer) EXPECT_GE(v.pos.y, top - 0.5f);
+    std::string grey;
+    for (const DrawnGlyph& g : driver.drawn_glyphs(*font(FontRole::Body), preview_left_name)) {
+        if (g.colour != IM_COL32(160, 160, 160, 255)) continue;
+        grey += utf8(g.code);
+        EXPECT_LE(g.at.y, line_bottom) << utf8(g.code);
     }
-    const int glyphs = 16;  // "v093015 2026-12-14" without its space and one more for slack
-    EXPECT_GE(grey_vertices, 4 * glyphs);
+    EXPECT_EQ(grey, "v0930152026-12-14");  // the blank draws no glyph
 }
 
 }  // namespace

@@ -175,10 +175,8 @@ namespace {
 TEST_F(SnapshotsTest, ALongListScrollsInsideTheScreen) {
     for (std::uint32_t i = 0; i < 80; ++i) make("many", i % 60);
     open_snapshots();
-    ImGuiWindow* list = nullptr;
-    for (ImGuiWindow* w : driver.context()->Windows)
-        if (w->Active && std::string_view(w->Name) == "##Menu_01") list = w;
-    ASSERT_NE(list, nullptr);
+    ImGuiWindow* list = driver.window("##Menu_01");
+    ASSERT_TRUE(list && list->Active);
     EXPECT_LE(list->Pos.y + list->Size.y, driver.io().DisplaySize.y);
     EXPECT_TRUE(list->ScrollbarY);
 }

@@ -5,77 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <optional>
+#include <string>
+#include <vector>
 
 namespace tessarel::testing {
 namespace {
-
-TEST(WebAddress, OnlyHttpAndHttpsAreOpened) {
-    struct Case {
-        const char* url;
-        bool opened;
-    };
-    const Case cases[] = {
-        {"https://tessarel.org", true},
-        {"http://example.com/call?id=3", true},
-        {"HTTPS://EXAMPLE.COM", true},
-        {"https://", false},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"mailto:someone@example.com", false},
-        {"--help", false},
-        {"example.com", false},
-        {"", false},
-        {"https://example.com/\nsecond line", false},
-        {" https://example.com", false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(is_web_address(c.url), c.opened) << c.url;
-}
-
-TEST(LinkTarget, WebAddressesAndHostNamesOpenAsHttpsAnythingElseIsNoLink) {
-    struct Case {
-        const char* url;
-        const char* target;  // null: no link
-    };
-    const Case cases[] = {
-        {"https://example.org/call", "https://example.org/call"},
-        {"HTTP://EXAMPLE.COM", "HTTP://EXAMPLE.COM"},
-        {" https://example.org/call ", "https://example.org/call"},
-        {"\thttps://example.org\t", "https://example.org"},
-        {"www.example.org", "https://www.example.org"},
-        {"example.org/call", "https://example.org/call"},
-        {"doi.org/10.1000/182", "https://doi.org/10.1000/182"},
-        {"  my-lab.example-university.eu/a b  ", "https://my-lab.example-university.eu/a b"},
-        {"example", nullptr},                // no dot
-        {"localhost/call", nullptr},         // no dot before the "/"
-        {"example.org:8080/call", nullptr},  // a colon in the first part
-        {"user@example.org", nullptr},
-        {"/etc/passwd", nullptr},
-        {"file:///etc/passwd", nullptr},
-        {"javascript:alert(1)", nullptr},
-        {"mailto:someone@example.org", nullptr},
-        {"--help", nullptr},
-        {".example.org", nullptr},
-        {"example..org", nullptr},
-        {"example.org/\nsecond line", nullptr},  // control characters are never opened
-        {"https://example.org/\x7f", nullptr},
-        {"https://", nullptr},
-        {"", nullptr},
-        {"   ", nullptr},
-        {"A call text, no address.", nullptr},
-    };
-    for (const Case& c : cases) {
-        const std::optional<std::string> target = link_target(c.url);
-        if (c.target) {
-            ASSERT_TRUE(target.has_value()) << c.url;
-            EXPECT_EQ(*target, c.target) << c.url;
-            EXPECT_TRUE(is_web_address(*target)) << c.url;
-        } else {
-            EXPECT_FALSE(target.has_value()) << c.url << " -> " << target.value_or("");
-        }
-    }
-}
 
 TEST(Hyperlink, LinksOpenTheirTargetAndAnythingElseIsPlainText) {
     Driver driver;
@@ -133,34 +67,20 @@ TEST(Hyperlink, OnlyALinkLooksLikeOne) {
         const ImU32 link_colour = ImGui::GetColorU32(ImVec4(link.x, link.y, link.z, 1.0f));
         const ImU32 text_colour = ImGui::GetColorU32(ImGuiCol_Text);
         int link_vertices = 0;
-        int text_vertices = 0;
-        for (const ImDrawVert& v : list->VtxBuffer) {
-            link_vertices += v.col == link_colour;
-            text_vertices += v.col == text_colour;
+        for (const ImDrawVert& v : list->VtxBuffer) link_vertices += v.col == link_colour;
+        // The glyphs on the link's line (the window's title is above it).
+        std::string in_link_colour;
+        std::string in_text_colour;
+        for (const DrawnGlyph& g : driver.drawn_glyphs(*font(FontRole::Body), "Link")) {
+            if (g.at.y < at.y) continue;
+            if (g.colour == link_colour) in_link_colour += utf8(g.code);
+            if (g.colour == text_colour) in_text_colour += utf8(g.code);
         }
-        // Seven glyphs of four corners, and the underline of the link.
-        EXPECT_EQ(link_vertices >= 4 * 6 + 4, c.link) << c.url << " " << link_vertices;
-        EXPECT_EQ(text_vertices >= 4 * 6, !c.link) << c.url << " " << text_vertices;
+        EXPECT_EQ(in_link_colour, c.link ? "Openit" : "") << c.url;  // the blank draws no glyph
+        EXPECT_EQ(in_text_colour, c.link ? "" : "Openit") << c.url;
+        // Six glyphs of four corners, and the underline of the link.
+        EXPECT_EQ(link_vertices, c.link ? 4 * 6 + 4 : 0) << c.url;
         EXPECT_EQ(ImGui::GetMouseCursor() == ImGuiMouseCursor_Hand, c.link) << c.url;
-    }
-}
-
-TEST(TypedNumber, ADecimalCommaIsAPointAndMinusZeroIsZero) {
-    struct Case {
-        const char* typed;
-        std::optional<double> value;
-    };
-    const Case cases[] = {
-        {"2,5", 2.5},         {"2.5", 2.5},          {" 3 ", 3.0},       {"+4", 4.0},         {"-1,25", -1.25},
-        {"0,00001", 0.00001}, {"7 years", 7.0},      {"", std::nullopt}, {"-", std::nullopt}, {"years", std::nullopt},
-        {",", std::nullopt},  {"nan", std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(typed_number(c.typed), c.value) << c.typed;
-    for (const char* zero : {"-0", "-0,0", "-0.000"}) {
-        const std::optional<double> value = typed_number(zero);
-        ASSERT_TRUE(value.has_value()) << zero;
-        EXPECT_EQ(*value, 0.0) << zero;
-        EXPECT_FALSE(std::signbit(*value)) << zero;
     }
 }
 

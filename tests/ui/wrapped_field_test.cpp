@@ -338,8 +338,9 @@ TEST_F(WrappedFieldTest, UndoReachesAnEditMadeBeforeTheFieldWasLeft) {
 }
 
 // Stray bytes joined by an edit into one character shift every position
-// after them: undo must not work on the positions of before.
-TEST_F(WrappedFieldTest, UndoAfterStrayBytesJoinedIsSafe) {
+// after them: undo must not work on the positions of before, but give back
+// each text as it was, step by step.
+TEST_F(WrappedFieldTest, UndoAfterStrayBytesJoinedGivesBackEachText) {
     show("", 300.0f);
     focus_at(point(0, 1.0f));
     driver.clipboard = "\xE4";
@@ -353,12 +354,17 @@ TEST_F(WrappedFieldTest, UndoAfterStrayBytesJoinedIsSafe) {
     driver.press_key(ImGuiKey_Home);
     driver.press_key(ImGuiKey_RightArrow);
     driver.press_key(ImGuiKey_RightArrow);
-    const std::string before = text;
-    EXPECT_NO_THROW({
-        driver.press_key(ImGuiKey_Backspace);
-        for (int i = 0; i < 3; ++i) driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
-    });
-    EXPECT_LE(text.size(), before.size() + 4);
+    ASSERT_EQ(text, "\xE4x\xB8\xAD");
+    driver.press_key(ImGuiKey_Backspace);
+    ASSERT_EQ(text, "\xE4\xB8\xAD");  // "中"
+    // The Backspace, the deleted selection, the typed word.
+    const std::vector<std::string> undone = {"\xE4x\xB8\xAD", "\xE4x\xB8\xADzzzz", "\xE4x\xB8\xAD"};
+    for (const std::string& expected : undone) {
+        driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
+        EXPECT_EQ(text, expected);
+    }
+    // The caret where the word was typed.
+    EXPECT_EQ(caret_offset(), 4u);
 }
 
 // Chinese and Japanese have no spaces: Ctrl+Backspace, Ctrl+arrows and a
@@ -458,22 +464,23 @@ TEST_F(WrappedFieldTest, TheFieldIsAsTallAsItsRowsAndFourRowsAtTheLeast) {
 }
 
 TEST_F(WrappedFieldTest, TheHintShowsOnlyWhileTheTextIsEmpty) {
-    // Vertices in the hint's colour, the toolkit's colour of disabled text.
-    const auto hint_vertices = [&] {
-        const ImGuiWindow* window = driver.window("field");
-        const ImU32 colour = ImGui::ColorConvertFloat4ToU32(driver.context()->Style.Colors[ImGuiCol_TextDisabled]);
-        int count = 0;
-        for (const ImDrawVert& v : window->DrawList->VtxBuffer) count += v.col == colour;
-        return count;
+    // What the field draws in the hint's colour, the toolkit's colour of
+    // disabled text, and in the text's colour.
+    const auto drawn_in = [&](ImGuiCol colour) {
+        const ImU32 wanted = ImGui::ColorConvertFloat4ToU32(driver.context()->Style.Colors[colour]);
+        std::vector<DrawnGlyph> glyphs = driver.drawn_glyphs(*font, "field");
+        std::erase_if(glyphs, [&](const DrawnGlyph& g) { return g.colour != wanted; });
+        return glyph_text(glyphs);
     };
     hint = "the hint";
     show("", 300.0f);
-    EXPECT_GE(hint_vertices(), 4 * 7);  // a quad per visible glyph
+    EXPECT_EQ(drawn_in(ImGuiCol_TextDisabled), "thehint");  // the blank draws no glyph
     show("a", 300.0f);
-    EXPECT_EQ(hint_vertices(), 0);
+    EXPECT_EQ(drawn_in(ImGuiCol_TextDisabled), "");
+    EXPECT_EQ(drawn_in(ImGuiCol_Text), "a");
     hint = "";
     show("", 300.0f);
-    EXPECT_EQ(hint_vertices(), 0);
+    EXPECT_EQ(drawn_in(ImGuiCol_TextDisabled), "");
 }
 
 // Texts of megabytes: one word without a blank, only line breaks.

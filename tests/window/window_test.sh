@@ -30,6 +30,15 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL [$scenario]: $*" >&2
+  if [ -n "$app_pid" ]; then
+    if kill -0 "$app_pid" 2>/dev/null; then
+      echo "the program is running" >&2
+    else
+      wait "$app_pid"
+      echo "the program had ended with exit code $?" >&2
+    fi
+    [ ! -s "$work/err.log" ] || echo "stderr of the program: $(head -c 2000 "$work/err.log")" >&2
+  fi
   if [ -n "$xvfb_pid" ]; then
     timeout 10 import -display "$DISPLAY" -window root "$work/failure.png" 2>/dev/null &&
       cp "$work/failure.png" "${TMPDIR:-/tmp}/tessarel-window-$scenario-failure.png" &&
@@ -58,17 +67,35 @@ shot() {
 }
 
 start_display() {
-  # Xvfb picks a free display number itself and reports it on the descriptor.
+  # Xvfb picks a free display number itself and reports it on the descriptor. Without -noreset
+  # the server starts over each time its last client leaves, and refuses a client that comes in
+  # meanwhile: on a loaded machine openbox, arriving right after the readiness check has left,
+  # was refused now and then ("Failed to open the display"), and the scenario failed on a black
+  # screen.
   exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   wait_until 20 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
   wait_until 20 display_ready || fail "display $DISPLAY does not answer"
-  openbox >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  wait_until 20 wm_ready || fail "openbox did not start"
+  local wm_started=$SECONDS
+  # A window manager that ended before it was ready is started again: on a loaded machine the
+  # first one may still lose its connection while the server settles.
+  local tries
+  for tries in 1 2 3; do
+    openbox >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    until wm_ready; do
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.1
+      [ "$SECONDS" -lt $((wm_started + 30)) ] || break
+    done
+    wm_ready && return 0
+    kill -0 "$wm_pid" 2>/dev/null && break
+  done
+  fail "openbox did not start after $tries tries ($(kill -0 "$wm_pid" 2>/dev/null && echo running || echo ended)):" \
+    "$(head -c 2000 "$work/openbox.log")"
 }
 
 wm_ready() { x xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -162,13 +189,19 @@ file_dialog() {
 has_file_dialog() { [ -n "$(file_dialog)" ]; }
 no_file_dialog() { [ -z "$(file_dialog)" ]; }
 
+# viewable ID: the window is mapped and on screen (a window found by its name may not be yet).
+viewable() { x xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# holds_keyboard ID: the window manager has made the window (decimal or 0x id) the active one.
+holds_keyboard() { [ "$(x xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]; }
+# take_keyboard ID: asks for the window to become the active one; true once it is.
+take_keyboard() { viewable "$1" && { holds_keyboard "$1" || { activate "$1"; holds_keyboard "$1"; }; }; }
+
 # Confirms the open dialog with a typed path: the location field takes it after ctrl+L.
 answer_open_dialog() {
   wait_until 20 has_file_dialog || fail "the open dialog did not appear"
   local dialog
   dialog=$(file_dialog)
-  activate "$dialog"
-  sleep 0.5
+  wait_until 20 take_keyboard "$dialog" || fail "the open dialog never took the keyboard"
   key ctrl+l
   sleep 0.4
   key ctrl+a
@@ -182,8 +215,7 @@ answer_save_dialog() {
   wait_until 20 has_file_dialog || fail "the save dialog did not appear"
   local dialog
   dialog=$(file_dialog)
-  activate "$dialog"
-  sleep 0.5
+  wait_until 20 take_keyboard "$dialog" || fail "the save dialog never took the keyboard"
   if [ $# -gt 0 ]; then
     key ctrl+a
     x xdotool type --delay 30 "$1"
@@ -233,13 +265,17 @@ close_program() {
 still_running() { kill -0 "$app_pid" 2>/dev/null || fail "the program ended"; }
 
 error_box() { x xwininfo -name "$1" 2>/dev/null | awk '/Window id:/ {print $4}'; }
-has_error_box() { [ -n "$(error_box "$1")" ]; }
 no_error_box() { [ -z "$(error_box "$1")" ]; }
 
-# Waits for the box titled $1, presses its OK and waits until it is gone.
+# shown_error_box TITLE: the box titled so is on screen; its id in box.
+shown_error_box() { box=$(error_box "$1") && [ -n "$box" ] && viewable "$box"; }
+
+# Waits for the box titled $1, presses its OK once the box has the keyboard and waits until it is
+# gone.
 answer_error_box() {
-  wait_until 15 has_error_box "$1" || fail "no box titled $1"
-  activate "$(error_box "$1")"
+  local box=""
+  wait_until 15 shown_error_box "$1" || fail "no box titled $1"
+  wait_until 10 take_keyboard "$box" || fail "the box $1 never took the keyboard"
   key Return
   wait_until 10 no_error_box "$1" || fail "the box $1 did not close"
 }
@@ -326,11 +362,11 @@ scenario_parser_error() {
   printf 'These are notes, not a project.\n' > "$work/notes.txt"
   start_program
   open_file "$work/notes.txt"
-  wait_until 15 has_error_box "Parser Error" || fail "no box titled Parser Error"
+  local box=""
+  wait_until 15 shown_error_box "Parser Error" || fail "no box titled Parser Error"
   if command -v zenity >/dev/null; then
     # The desktop's box, not SDL's bare one: a zenity window, its text wrapped to a modest width.
-    local box box_width
-    box=$(error_box "Parser Error")
+    local box_width
     x xprop -id "$box" WM_CLASS | grep -q '"zenity"' || fail "the Parser Error box is not the desktop's dialog"
     box_width=$(x xwininfo -id "$box" | awk '/Width:/ {print $2}')
     [ "${box_width:-0}" -le 700 ] || fail "the Parser Error box is $box_width px wide: not wrapped"
@@ -423,6 +459,35 @@ scenario_view_menu() {
   click "${guide_tab[@]}"
   sleep 0.3
   shot light_guide
+  close_program
+}
+
+# hover_crop NAME: the part of the window where the working name's hover text shows.
+hover_crop() {
+  x import -window "$win" -crop 620x170+170+85 +repage "$work/hover-$1.png" || fail "no screenshot"
+}
+# hover_alike A B: the two crops differ in no more than a few pixels.
+hover_alike() {
+  local differ
+  differ=$(x compare -metric AE -fuzz 8% "$work/hover-$1.png" "$work/hover-$2.png" null: 2>&1)
+  [ "${differ%%.*}" -le 40 ] 2>/dev/null
+}
+
+scenario_hover_leave() {
+  # The working name's info button shows its hover text; the pointer then leaves the window in one
+  # warp, as xdotool moves it (the window keeps the keyboard): the hover text goes with it.
+  local info=(164 79) blank=(640 700)
+  start_program
+  point_at "${blank[@]}"
+  hover_crop before
+  point_at "${info[@]}"
+  hover_shown() { hover_crop hovered && ! hover_alike before hovered; }
+  wait_until 10 hover_shown || fail "no hover text beside the working name's info button"
+  shot hover_text_shown
+  x xdotool mousemove $((screen_w - 10)) $((screen_h - 10))
+  hover_gone() { hover_crop left && hover_alike before left; }
+  wait_until 3 hover_gone || fail "the hover text stayed on screen after the pointer left the window"
+  shot hover_text_left
   close_program
 }
 
@@ -892,6 +957,7 @@ case "$scenario" in
   open_save) scenario_open_save ;;
   legacy) scenario_legacy ;;
   parser_error) scenario_parser_error ;;
+  hover_leave) scenario_hover_leave ;;
   view_menu) scenario_view_menu ;;
   typed_idea) scenario_typed_idea ;;
   wrapped_note) scenario_wrapped_note ;;

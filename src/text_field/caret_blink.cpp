@@ -1,0 +1,96 @@
+#include "text_field/caret_blink.h"
+
+#include <imgui_internal.h>
+
+#include <cmath>
+
+namespace tessarel {
+
+namespace {
+
+// The caret our own fields drew last, kept with the toolkit's context.
+struct NotedCaret {
+    int frame = -1;
+    float phase = 0.0f;
+};
+
+constexpr const char* store_name = "tessarel caret blink";
+
+void free_noted(ImGuiContext*, ImGuiContextHook* hook) { delete static_cast<NotedCaret*>(hook->UserData); }
+
+NotedCaret* find_noted(ImGuiContext& g) {
+    const ImGuiID owner = ImHashStr(store_name);
+    for (const ImGuiContextHook& hook : g.Hooks)
+        if (hook.Owner == owner) return static_cast<NotedCaret*>(hook.UserData);
+    return nullptr;
+}
+
+NotedCaret& noted(ImGuiContext& g) {
+    if (NotedCaret* found = find_noted(g)) return *found;
+    ImGuiContextHook hook;
+    hook.Type = ImGuiContextHookType_Shutdown;
+    hook.Owner = ImHashStr(store_name);
+    hook.Callback = free_noted;
+    hook.UserData = new NotedCaret;
+    ImGui::AddContextHook(&g, &hook);
+    return *static_cast<NotedCaret*>(hook.UserData);
+}
+
+// The toolkit's field that holds the keyboard and was drawn in the last frame, or null.
+const ImGuiInputTextState* toolkit_field(const ImGuiContext& g) {
+    const bool drawn = g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId && g.ActiveIdIsAlive == g.ActiveId;
+    return drawn ? &g.InputTextState : nullptr;
+}
+
+}  // namespace
+
+bool caret_shown(float phase) {
+    return phase <= 0.0f || phase >= caret_stop_phase || std::fmod(phase, caret_period) <= caret_shown_part;
+}
+
+std::optional<float> caret_change_in(float phase) {
+    if (phase >= caret_stop_phase) return std::nullopt;
+    const bool shown = caret_shown(phase);
+    float next = 0.0f;
+    if (phase < 0.0f) {
+        next = caret_shown_part - phase;
+    } else {
+        const float into = std::fmod(phase, caret_period);
+        next = shown ? caret_shown_part - into : caret_period - into;
+    }
+    // The blink stops within a shown part: from there on nothing changes.
+    if (phase + next >= caret_stop_phase) {
+        if (shown) return std::nullopt;
+        next = caret_stop_phase - phase;
+    }
+    return next;
+}
+
+void note_caret(float phase) {
+    ImGuiContext& g = *GImGui;
+    NotedCaret& caret = noted(g);
+    caret.frame = g.FrameCount;
+    caret.phase = phase;
+}
+
+void steer_toolkit_caret(ImGuiContext& context, float time_step) {
+    // The toolkit blinks while this is on; the phase of its field grows by the time step as the
+    // field is drawn.
+    const bool theirs = context.ActiveId != 0 && context.InputTextState.ID == context.ActiveId;
+    const float phase = context.InputTextState.CursorAnim + time_step;
+    context.IO.ConfigInputTextCursorBlink = !theirs || phase < caret_stop_phase;
+}
+
+std::optional<float> caret_change_after_frame(ImGuiContext& context) {
+    std::optional<float> change;
+    const NotedCaret* ours = find_noted(context);
+    if (ours && ours->frame == context.FrameCount) change = caret_change_in(ours->phase);
+    // Their blink is switched off only from the stop on, where the phase says the same.
+    if (const ImGuiInputTextState* field = toolkit_field(context)) {
+        const std::optional<float> theirs = caret_change_in(field->CursorAnim);
+        if (theirs && (!change || *theirs < *change)) change = theirs;
+    }
+    return change;
+}
+
+}  // namespace tessarel
