@@ -30,7 +30,7 @@ void reset_mark(EditBuffer& b) {
 // nearer), which then moves there.
 std::size_t byte_of(EditBuffer& b, std::size_t unit) {
     unit = std::min(unit, b.units.size());
-    if (b.mark_unit > b.units.size() || unit < b.mark_unit - unit) reset_mark(b);
+    if (b.mark_unit > b.units.size() || (unit < b.mark_unit && unit < b.mark_unit - unit)) reset_mark(b);
     while (b.mark_unit < unit) b.mark_byte += unit_bytes(b.units[b.mark_unit++]);
     while (b.mark_unit > unit) b.mark_byte -= unit_bytes(b.units[--b.mark_unit]);
     return b.mark_byte;
@@ -39,7 +39,7 @@ std::size_t byte_of(EditBuffer& b, std::size_t unit) {
 // The unit that starts at a byte offset, or holds it.
 std::size_t unit_of(EditBuffer& b, std::size_t byte) {
     byte = std::min(byte, b.text.size());
-    if (b.mark_unit > b.units.size() || byte < b.mark_byte - byte) reset_mark(b);
+    if (b.mark_unit > b.units.size() || (byte < b.mark_byte && byte < b.mark_byte - byte)) reset_mark(b);
     while (b.mark_unit < b.units.size() && b.mark_byte + unit_bytes(b.units[b.mark_unit]) <= byte)
         b.mark_byte += unit_bytes(b.units[b.mark_unit++]);
     while (b.mark_byte > byte) b.mark_byte -= unit_bytes(b.units[--b.mark_unit]);

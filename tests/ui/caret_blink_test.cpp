@@ -76,7 +76,7 @@ struct FieldKind {
 };
 
 const FieldKind field_kinds[] = {
-    {"note field", [](std::string& text, float&) { wrapped_field("##note", text, "", 400.0f, 4.0f); }},
+    {"note field", [](std::string& text, float&) { wrapped_field("##note", text, "", 400.0f, 4.0f, 0.0f, nullptr); }},
     {"single-line field", [](std::string& text, float&) { text_field("single", text, nullptr); }},
     {"number field typing",
      [](std::string&, float& number) { drag_decimal("number", number, 0.0f, 10.0f, 1.0f, "", 80.0f); }},
