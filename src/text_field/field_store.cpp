@@ -42,7 +42,7 @@ void begin_edit(FieldStore& store, ImGuiID id, std::string& text, bool single_li
     store.edit_scopes.assign(window->IDStack.begin(), window->IDStack.end());
     store.edit_id = id;
     store.bound = &text;
-    store.blink = caret_restart_phase;
+    restart_blink(store);
     store.scroll_x = 0.0f;
     store.dragging = false;
     store.follow_next = false;
@@ -78,10 +78,23 @@ void keep_in_view(const ImRect& rect) {
     ImGui::ScrollToRect(window, rect, ImGuiScrollFlags_KeepVisibleEdgeY);
 }
 
-bool caret_shows(float& blink) {
-    blink += ImGui::GetIO().DeltaTime;
-    note_caret(blink);
-    return caret_shown(blink);
+// Counted by the toolkit's clock, not the frames' time steps: the clock stays
+// real when the runner shortens a step (text_field/caret_blink.h), and a field
+// drawn twice in a frame counts the frame once.
+void advance_blink(FieldStore& store) {
+    const double now = GImGui->Time;
+    store.blink += static_cast<float>(now - store.blink_time);
+    store.blink_time = now;
+}
+
+void restart_blink(FieldStore& store) {
+    store.blink = caret_restart_phase;
+    store.blink_time = GImGui->Time;
+}
+
+bool caret_shows(const FieldStore& store) {
+    note_caret(store.blink);
+    return caret_shown(store.blink);
 }
 
 void forget_field_histories() {

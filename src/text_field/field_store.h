@@ -24,8 +24,9 @@ struct FieldStore {
     const std::string* bound = nullptr;
     std::vector<std::uint32_t> edit_scopes;  // the identifier scopes of its field
     EditBuffer edit;
-    float blink = 0.0f;
-    float scroll_x = 0.0f;  // how far a single line being edited is scrolled
+    float blink = 0.0f;       // the caret's phase (text_field/caret_blink.h)
+    double blink_time = 0.0;  // the toolkit's clock when blink was last counted
+    float scroll_x = 0.0f;    // how far a single line being edited is scrolled
     bool dragging = false;
     // The caret is kept in view in the frame after an edit too: the new rows
     // may have brought a scroll bar, which narrows the column and moves them.
@@ -49,8 +50,13 @@ void fit_histories(FieldStore& store);
 // from the next frame on.
 void keep_in_view(const ImRect& rect);
 
-// The caret's blink: advances blink by the frame's time; whether the caret shows.
-bool caret_shows(float& blink);
+// The caret's blink. A frame counts the time since the last one in before its
+// input is applied, and input restarts the blink after that, so the caret of
+// a keystroke shows however long nothing was drawn before it.
+void advance_blink(FieldStore& store);
+void restart_blink(FieldStore& store);
+// Whether the caret shows in this frame.
+bool caret_shows(const FieldStore& store);
 
 // For the program: drops every field's history and the edit in progress
 // without writing it back, for a project replaced whole.

@@ -1,7 +1,6 @@
 #include "text_field/wrapped_field.h"
 
 #include "glyph_atlas/glyph_coverage.h"
-#include "text_field/caret_blink.h"
 #include "text_field/field_keys.h"
 #include "text_field/field_steps.h"
 #include "text_field/text_engine.h"
@@ -61,7 +60,7 @@ bool take_keys(FieldTurn& turn, std::string& text) {
         std::max(1.0f, g.CurrentWindow->InnerClipRect.GetHeight() / std::max(g.FontSize, 1.0f) - 1.0f);
     if (field_keys(store.edit, turn.id, page_rows, turn.leave)) {
         turn.follow = true;
-        store.blink = caret_restart_phase;
+        restart_blink(store);
     }
     return take_change(store, text);
 }
@@ -71,7 +70,7 @@ void take_field_mouse(FieldTurn& turn) {
     if (turn.leave) return;
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     const MouseTurn done = take_mouse(turn, mouse.x - turn.origin.x, mouse.y - turn.origin.y);
-    if (done == MouseTurn::chose) turn.store->blink = caret_restart_phase;
+    if (done == MouseTurn::chose) restart_blink(*turn.store);
     if (done == MouseTurn::dragged) turn.follow = true;
 }
 
