@@ -46,9 +46,10 @@ float height_of(std::size_t rows, float min_rows, float min_height) {
     return std::max(height, min_height);
 }
 
-// Keys and typed text of this frame, before the field is laid out: the frame
-// that takes a change already has its height, so the caret can be scrolled
-// into view in the next one. True when the text changed.
+// Keys and typed text of this frame, on the edit laid out with this frame's
+// font, before the field takes its height: the frame that takes a change
+// already has it, so the caret can be scrolled into view in the next one.
+// True when the text changed.
 bool take_keys(FieldTurn& turn, std::string& text) {
     ImGuiContext& g = *GImGui;
     FieldStore& store = *turn.store;
@@ -172,6 +173,8 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
     FieldStore& store = *turn.store;
     if (turn.active) {
         bind_edit(store, text, false);
+        // The keys measure with this frame's font: after an atlas is published the old one is gone.
+        lay_out_edit(store, width);
         turn.changed = take_keys(turn, text);
     }
 
