@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the text fields of one toolkit context share, kept with the context
@@ -64,6 +65,24 @@ void forget_field_histories();
 // Drops the histories of the fields drawn within an identifier scope: rows
 // whose texts moved to other rows or went away.
 void forget_field_histories_within(ImGuiID scope);
+// Drops the histories of the strings held in the memory of [first, last): the
+// elements of a list whose contents move or go, in whichever copy of the list
+// they were edited.
+void forget_field_histories_in(const void* first, const void* last);
+// The strings a list held in [first, last) of memory moved with the list, to
+// the same places from to on: their histories go with them.
+void move_field_histories(std::uintptr_t first, std::uintptr_t last, std::uintptr_t to);
+
+// Appends item to a list whose elements hold texts that fields edit; when the
+// list moves to new memory, the histories of those texts go with them.
+template <class T>
+void append_keeping_histories(std::vector<T>& list, T item) {
+    const auto first = reinterpret_cast<std::uintptr_t>(list.data());
+    const std::uintptr_t last = first + list.size() * sizeof(T);
+    list.push_back(std::move(item));
+    const auto to = reinterpret_cast<std::uintptr_t>(list.data());
+    if (to != first) move_field_histories(first, last, to);
+}
 // What all histories take, and their bound (tests make it smaller).
 std::size_t field_history_bytes();
 void set_field_history_limit(std::size_t bytes);

@@ -10,6 +10,7 @@
 
 #include "app/file_threads.h"
 #include "app/snapshots.h"
+#include "text_field/wrapped_field.h"
 
 #include <imgui_internal.h>
 
@@ -224,18 +225,69 @@ TEST_F(FieldHistoriesTest, AHistoryIsDroppedWhenItsTextIsChangedFromOutside) {
     }
 }
 
-// Note lists inside items move in memory when their item list grows (a
-// participant added moves every participant's lists): their fields' histories
-// stay with them.
+// A list whose index list names it twice is drawn in two copies, each field
+// of either with a history of its own: a note moved or deleted through one
+// copy loses the histories of its rows in both, though the texts now in
+// those rows are the ones the histories end in.
+TEST_F(FieldHistoriesTest, ANoteMovedOrDeletedThroughOneCopyOfAListLosesItsHistoriesInBoth) {
+    // Leaves note field k with a history that ends in its text: " x" typed, then taken away.
+    const auto history_ending_in_same_text = [this](std::size_t k) {
+        type_at_end(note_field(k), " x");
+        driver.press_key(ImGuiKey_Backspace);
+        driver.press_key(ImGuiKey_Backspace);
+        driver.press_key(ImGuiKey_Escape);
+    };
+    const auto delete_and_add_in_place = [this](std::size_t k) {
+        ASSERT_TRUE(click_row_control(k, "🗑"));
+        project().idea.introduction.push_back(Note{"same", "…", true});
+        driver.run_frames(2);
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> notes;
+        std::size_t edited;  // the note field with the history: the first copy's rows, then the second's
+        std::function<void()> through_other_copy;
+    };
+    const std::vector<Case> cases = {
+        {"moved up through the first copy", {"same", "same"}, 2, [&] { ASSERT_TRUE(click_row_control(1, "⬆")); }},
+        {"moved up through the second copy", {"same", "same"}, 1, [&] { ASSERT_TRUE(click_row_control(3, "⬆")); }},
+        {"deleted through the first copy, another added", {"first", "same"}, 3, [&] { delete_and_add_in_place(1); }},
+        {"deleted through the second copy, another added", {"first", "same"}, 1, [&] { delete_and_add_in_place(3); }},
+    };
+    const std::vector<Segment> index_list = project().idea.index_list;
+    for (const Case& c : cases) {
+        project().idea.index_list = index_list;
+        project().idea.index_list.push_back(Segment{SegmentVariety::idea(IdeaPart::Introduction), 1});
+        set_notes(c.notes);
+        ASSERT_EQ(editor_items("##note").size(), 2 * c.notes.size()) << c.name;
+        history_ending_in_same_text(c.edited);
+        c.through_other_copy();
+        ASSERT_EQ(project().idea.introduction.size(), c.notes.size()) << c.name;
+        for (std::size_t k = 0; k < 2 * c.notes.size(); ++k) {
+            click_note(k);
+            undo();
+            driver.press_key(ImGuiKey_Escape);
+        }
+        for (std::size_t k = 0; k < c.notes.size(); ++k) EXPECT_EQ(note(k), c.notes[k]) << c.name << ", note " << k;
+    }
+    project().idea.index_list = index_list;
+}
+
+// Lists move in memory when they grow: a participant added moves every
+// participant's name and lists, a note added moves the notes of its list.
+// Their fields' histories stay with them.
 TEST_F(FieldHistoriesTest, AHistoryOutlivesItsListMovingInMemory) {
     project() = default_project();
     Participant first;
     first.index_list = default_participant_index_list();
+    first.name = "Lead";
     first.contribution = {Note{"start", "…", true}};
     project().team.participants = {first};
     project().team.participants.shrink_to_fit();
     set_level(3);
     ASSERT_EQ(editor_items("##note").size(), 1u);
+    ASSERT_EQ(editor_items("##name").size(), 1u);
+    type_at_end(editor_item("##name"), " Lab");
     type_at_end(note_field(0), " typed words");
     const Notes* before = &project().team.participants[0].contribution;
     std::vector<ItemRecord> pluses;  // copies: hovering runs frames, which log the items anew
@@ -251,6 +303,57 @@ TEST_F(FieldHistoriesTest, AHistoryOutlivesItsListMovingInMemory) {
     click_note(0);
     undo();
     EXPECT_EQ(project().team.participants[0].contribution[0].note, "start typed ");
+    click_field(editor_item("##name"));
+    undo();
+    EXPECT_EQ(project().team.participants[0].name, "Lead ");
+
+    const Note* notes_before = project().team.participants[0].contribution.data();
+    const ItemRecord* add_note = nullptr;  // the first under the note
+    for (const ItemRecord* button : editor_items("Add a note"))
+        if (!add_note && button->rect.Min.y > note_field(0)->rect.Max.y) add_note = button;
+    ASSERT_NE(add_note, nullptr);
+    driver.click_at(add_note->rect.GetCenter());
+    driver.run_frames(2);
+    ASSERT_EQ(project().team.participants[0].contribution.size(), 2u);
+    ASSERT_NE(project().team.participants[0].contribution.data(), notes_before);
+    click_note(0);
+    undo();
+    EXPECT_EQ(project().team.participants[0].contribution[0].note, "start ");
+}
+
+// One field that shows another string (another note at the same place, drawn
+// with the same identifiers) does not take the first one's history, though
+// that history ends in the text it shows.
+TEST(FieldHistoryKeys, AFieldShowingAnotherStringTakesNoHistoryOfTheFirst) {
+    Driver driver;
+    std::string first = "same";
+    std::string second = "same";
+    std::string* shown = &first;
+    driver.draw = [&] {
+        ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+        ImGui::SetNextWindowSize(ImVec2(900.0f, 700.0f));
+        ImGui::Begin("field", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        wrapped_field("##note", *shown, "", 600.0f, 4.0f, 0.0f, nullptr);
+        ImGui::End();
+    };
+    driver.run_frame();
+    const auto click_into = [&] {
+        ASSERT_TRUE(driver.click("##note"));
+        driver.run_frames(30);
+    };
+    click_into();
+    driver.press_key(ImGuiKey_End, ImGuiMod_Ctrl);
+    driver.type(" x");
+    driver.press_key(ImGuiKey_Backspace);
+    driver.press_key(ImGuiKey_Backspace);
+    driver.press_key(ImGuiKey_Escape);
+    ASSERT_EQ(first, "same");
+    shown = &second;
+    driver.run_frames(2);
+    click_into();
+    driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
+    EXPECT_EQ(second, "same");
+    EXPECT_EQ(first, "same");
 }
 
 // Snapshot names are rows too: moved up, they lose their fields' histories,
