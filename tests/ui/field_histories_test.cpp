@@ -10,6 +10,7 @@
 
 #include "app/file_threads.h"
 #include "app/snapshots.h"
+#include "model/defaults.h"
 #include "text_field/wrapped_field.h"
 
 #include <imgui_internal.h>
@@ -356,32 +357,186 @@ TEST(FieldHistoryKeys, AFieldShowingAnotherStringTakesNoHistoryOfTheFirst) {
     EXPECT_EQ(first, "same");
 }
 
-// Snapshot names are rows too: moved up, they lose their fields' histories,
-// though the names are the same.
-TEST_F(FieldHistoriesTest, ASnapshotNameMovedUpLosesItsHistory) {
-    make_snapshot(editor(), LocalDateTime{2026, 12, 14, 9, 30, 0});
-    make_snapshot(editor(), LocalDateTime{2026, 12, 14, 9, 31, 0});
-    editor().snapshots[0].record = editor().snapshots[1].record = "same";
-    open_menu("File");
-    open_submenu("Snapshots");
-    const auto names = [&] { return driver.find_all("##name", "##Menu"); };
-    ASSERT_EQ(names().size(), 2u);
-    // Drawn newest first: the second field is the first snapshot's.
-    driver.click_at(names()[1]->rect.GetCenter());
-    driver.press_key(ImGuiKey_End);
-    driver.type(" x");
-    driver.press_key(ImGuiKey_Backspace);
-    driver.press_key(ImGuiKey_Backspace);
-    ASSERT_EQ(editor().snapshots[0].record, "same");
-    const auto ups = driver.find_all("⬆", "##Menu");
-    ASSERT_EQ(ups.size(), 2u);
-    driver.click_at(ups[1]->rect.GetCenter());
-    driver.run_frames(30);
-    ASSERT_TRUE(menu_open());
-    driver.click_at(names()[1]->rect.GetCenter());
-    undo();
-    EXPECT_EQ(editor().snapshots[0].record, "same");
-    EXPECT_EQ(editor().snapshots[1].record, "same");
+// The entries of participants, funding programmes and references are rows of
+// their lists as notes are: an item moved up or deleted loses the histories
+// of its fields, though the names now in those rows are the ones the
+// histories end in.
+class ItemHistoriesTest : public SectionsTest {
+protected:
+    // One kind of item list, read and written through the names of its items.
+    struct Kind {
+        const char* name;
+        VarietyKind section;
+        const char* field;  // the label of each entry's name field
+        bool fixed_first;   // the first entry can be neither moved nor deleted
+        std::function<void(Project&, const std::vector<std::string>&)> fill;
+        std::function<void(Project&, const std::string&)> append;
+        std::function<std::vector<std::string>(Project&)> names;
+    };
+
+    template <class Item>
+    static Kind kind_of(const char* name, VarietyKind section, const char* field, bool fixed_first,
+                        std::vector<Item>& (*list)(Project&), std::string Item::*item_name, Item blank) {
+        Kind kind{name, section, field, fixed_first, {}, {}, {}};
+        kind.fill = [=](Project& p, const std::vector<std::string>& names) {
+            std::vector<Item>& items = list(p);
+            items.assign(names.size(), blank);
+            items.reserve(names.size() + 1);  // an item appended stays in this memory
+            for (std::size_t k = 0; k < names.size(); ++k) items[k].*item_name = names[k];
+        };
+        kind.append = [=](Project& p, const std::string& n) {
+            Item item = blank;
+            item.*item_name = n;
+            list(p).push_back(item);
+        };
+        kind.names = [=](Project& p) {
+            std::vector<std::string> out;
+            for (const Item& item : list(p)) out.push_back(item.*item_name);
+            return out;
+        };
+        return kind;
+    }
+
+    static std::vector<Kind> kinds() {
+        Participant member;
+        member.index_list = default_participant_index_list();
+        return {
+            kind_of<Participant>(
+                "participants", VarietyKind::Team, "##name", true,
+                [](Project& p) -> std::vector<Participant>& { return p.team.participants; }, &Participant::name,
+                member),
+            kind_of<Programme>(
+                "funding programmes", VarietyKind::Funding, "##name", false,
+                [](Project& p) -> std::vector<Programme>& { return p.funding.programmes; }, &Programme::title,
+                Programme{}),
+            kind_of<Reference>(
+                "cited papers", VarietyKind::Literature, "##title", false,
+                [](Project& p) -> std::vector<Reference>& { return p.literature.references; }, &Reference::title,
+                Reference{}),
+        };
+    }
+
+    // Only the kind's section, its list holding items of these names.
+    void show(const Kind& kind, const std::vector<std::string>& names) {
+        project() = default_project();
+        project().index_list = {Segment{SegmentVariety::section(kind.section), 1}};
+        project().resolution = 4;
+        kind.fill(project(), names);
+        driver.run_frames(3);
+    }
+
+    // A control right of the name field of entry k.
+    bool click_in_row(const Kind& kind, std::size_t k, std::string_view label) {
+        const ItemRecord* field = editor_item(kind.field, k);
+        const ItemRecord* control = field ? beside(label, field->rect, true) : nullptr;
+        if (!control) return false;
+        driver.click_at(control->rect.GetCenter());
+        driver.run_frames(30);
+        return true;
+    }
+
+    void click_field(const ItemRecord* field) {
+        ASSERT_NE(field, nullptr);
+        driver.click_at(ImVec2(field->rect.Min.x + 10.0f, field->rect.GetCenter().y));
+        driver.run_frames(30);
+    }
+};
+
+TEST_F(ItemHistoriesTest, AnItemMovedUpOrDeletedLosesItsFieldsHistories) {
+    for (const Kind& kind : kinds()) {
+        const std::vector<std::string> lead(kind.fixed_first ? 1 : 0, "Lead");
+        const auto after_lead = [&](std::vector<std::string> rest) {
+            rest.insert(rest.begin(), lead.begin(), lead.end());
+            return rest;
+        };
+        const std::size_t edited = lead.size() + 1;  // the entry whose name gets a history
+        struct Case {
+            const char* name;
+            std::vector<std::string> names;
+            std::function<void()> change;
+        };
+        const std::vector<Case> cases = {
+            {"moved up", after_lead({"same", "same"}), [&] { ASSERT_TRUE(click_in_row(kind, edited, "⬆")); }},
+            {"the one above deleted, another added in its place", after_lead({"first", "same"}),
+             [&] {
+                 ASSERT_TRUE(click_in_row(kind, edited - 1, "🗑"));
+                 kind.append(project(), "same");
+                 driver.run_frames(2);
+             }},
+        };
+        for (const Case& c : cases) {
+            show(kind, c.names);
+            ASSERT_EQ(editor_items(kind.field).size(), c.names.size()) << kind.name << ", " << c.name;
+            click_field(editor_item(kind.field, edited));
+            driver.press_key(ImGuiKey_End);
+            driver.type(" x");
+            driver.press_key(ImGuiKey_Backspace);
+            driver.press_key(ImGuiKey_Backspace);
+            driver.press_key(ImGuiKey_Escape);
+            ASSERT_EQ(kind.names(project()), c.names) << kind.name << ", " << c.name;
+            c.change();
+            const std::vector<std::string> changed = kind.names(project());
+            ASSERT_EQ(changed.size(), c.names.size()) << kind.name << ", " << c.name;
+            for (std::size_t k = 0; k < changed.size(); ++k) {
+                click_field(editor_item(kind.field, k));
+                driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
+                driver.press_key(ImGuiKey_Escape);
+            }
+            EXPECT_EQ(kind.names(project()), changed) << kind.name << ", " << c.name;
+        }
+    }
+}
+
+// Snapshot names are rows too: a name moved up, or moved by a deletion below
+// it, loses its field's history, though the names are the same.
+TEST_F(FieldHistoriesTest, ASnapshotNameMovedUpOrDeletedLosesItsHistory) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> records;  // of the snapshots, oldest first
+        std::size_t edited;                // the snapshot whose name gets a history
+        const char* control;               // clicked in the row of the oldest snapshot
+    };
+    const std::vector<Case> cases = {
+        {"moved up", {"same", "same"}, 0, "⬆"},
+        {"the one below deleted", {"first", "same", "same"}, 1, "🗑"},
+    };
+    for (const Case& c : cases) {
+        editor().snapshots.clear();
+        for (std::size_t k = 0; k < c.records.size(); ++k) {
+            make_snapshot(editor(), LocalDateTime{2026, 12, 14, 9, 30, static_cast<std::uint32_t>(k)});
+            editor().snapshots.back().record = c.records[k];
+        }
+        open_menu("File");
+        open_submenu("Snapshots");
+        // Drawn newest first: row j is snapshot n - 1 - j.
+        const auto row = [&](std::string_view label, std::size_t snapshot) -> const ItemRecord* {
+            const auto all = driver.find_all(label, "##Menu");
+            return snapshot < all.size() ? all[all.size() - 1 - snapshot] : nullptr;
+        };
+        const auto click = [&](const ItemRecord* item) {
+            ASSERT_NE(item, nullptr) << c.name;
+            driver.click_at(item->rect.GetCenter());
+            driver.run_frames(30);
+        };
+        click(row("##name", c.edited));
+        driver.press_key(ImGuiKey_End);
+        driver.type(" x");
+        driver.press_key(ImGuiKey_Backspace);
+        driver.press_key(ImGuiKey_Backspace);
+        ASSERT_EQ(editor().snapshots[c.edited].record, c.records[c.edited]) << c.name;
+        click(row(c.control, 0));
+        ASSERT_TRUE(menu_open()) << c.name;
+        std::vector<std::string> changed;
+        for (const Project& snapshot : editor().snapshots) changed.push_back(snapshot.record);
+        for (std::size_t k = 0; k < changed.size(); ++k) {
+            click(row("##name", k));
+            undo();
+        }
+        for (std::size_t k = 0; k < changed.size(); ++k)
+            EXPECT_EQ(editor().snapshots[k].record, changed[k]) << c.name << ", snapshot " << k;
+        for (int i = 0; i < 3 && menu_open(); ++i) driver.press_key(ImGuiKey_Escape);
+        ASSERT_FALSE(menu_open());
+    }
 }
 
 // "New" replaces the project: the working name's history, though it ends in
