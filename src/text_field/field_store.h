@@ -83,6 +83,7 @@ void append_keeping_histories(std::vector<T>& list, T item) {
     const auto to = reinterpret_cast<std::uintptr_t>(list.data());
     if (to != first) move_field_histories(first, last, to);
 }
+
 // What all histories take, and their bound (tests make it smaller).
 std::size_t field_history_bytes();
 void set_field_history_limit(std::size_t bytes);

@@ -1,10 +1,11 @@
 // The undo histories of the fields in the editor: each field edited in a run
 // keeps its own for as long as nothing else changes its text, whatever is
 // clicked or edited in between, and loses it when its text is changed from
-// outside (a project opened, restored or new, a note moved or deleted, the
-// same list edited through another copy). The single-line fields share the
-// note fields' history and keep the caret in view sideways; after a paste the
-// editor column scrolls to the caret.
+// outside (a project opened, restored or new, a note, item or snapshot moved
+// or deleted, the same list edited or changed through another copy). A
+// history goes only to the string it was made in. The single-line fields
+// share the note fields' history and keep the caret in view sideways; after
+// a paste the editor column scrolls to the caret.
 
 #include "sections_fixture.h"
 
