@@ -24,7 +24,7 @@ std::string snapshot_name(const LocalDateTime& now) {
 void make_snapshot(EditorApp& app, const LocalDateTime& now) {
     Project copy = app.project;
     copy.record = snapshot_name(now);
-    app.snapshots.push_back(std::move(copy));
+    append_keeping_histories(app.snapshots, std::move(copy));
 }
 
 void make_snapshot(EditorApp& app) { make_snapshot(app, local_fields(now_local(TimeZone::machine()))); }

@@ -96,7 +96,7 @@ DrawnFrame draw_frame(Session& session, RunnerApp& app) {
     drawn.time = seconds_now();
     ImGui_ImplSDL2_NewFrame();
     forget_pointer_outside(session.window, session.imgui->IO);
-    steer_toolkit_caret(*session.imgui, session.imgui->IO.DeltaTime);
+    steer_frame_time(*session.imgui);
     ImGui::NewFrame();
 
     Frame frame;

@@ -38,11 +38,13 @@ void edit_item_list(std::vector<Item>& items, const char* prefix, Row&& row, Bod
                 id.c_str(), false, [&] { row(item, i, requests); }, [&] { body(item); });
         });
     }
-    // Entries whose items move or go: the histories of their fields no longer fit them.
+    // Entries whose items move or go: the histories of their fields no longer
+    // fit them, in this copy of the list and in any other drawing the same items.
     for (const std::size_t i : requests.changed_positions(items.size())) {
         id.resize(prefix_length);
         id += std::to_string(i + 1);
         forget_field_histories_within(ImGui::GetID(id.c_str()));
+        forget_field_histories_in(&items[i], &items[i] + 1);
     }
     requests.apply(items);
 }

@@ -92,7 +92,8 @@ using RowStep = void (*)(Note&, std::size_t, ListRequests&, RowCache*);
 
 // Rows that need not be drawn are only measured: the toolkit's cost of
 // thousands of hidden fields is what would make long projects slow. Rows whose
-// notes the requests move or remove lose their fields' histories.
+// notes the requests move or remove lose their fields' histories, in this
+// copy of the list and in any other drawing the same notes.
 void draw_rows(Notes& notes, const char* name, ListRequests& requests, RowStep row, const SectionUi& ui) {
     RowCache* rows = ui.layouts ? &ui.layouts->rows : nullptr;
     ImGui::PushID(name);
@@ -109,8 +110,10 @@ void draw_rows(Notes& notes, const char* name, ListRequests& requests, RowStep r
         ImGui::PopID();
     }
     ImGuiWindow* window = ImGui::GetCurrentWindow();
-    for (const std::size_t i : requests.changed_positions(notes.size()))
+    for (const std::size_t i : requests.changed_positions(notes.size())) {
         forget_field_histories_within(window->GetID(static_cast<int>(i)));
+        forget_field_histories_in(&notes[i], &notes[i] + 1);
+    }
     ImGui::PopID();
 }
 
@@ -147,7 +150,7 @@ void add_note_button(Notes& notes, const char* hover) {
     const bool clicked = ImGui::Button("Add a note");
     hover_text(hover);
     ImGui::PopID();
-    if (clicked) notes.push_back(Note{"", "…", true});
+    if (clicked) append_keeping_histories(notes, Note{"", "…", true});
 }
 
 void edit_source_details(Notes& source_details, const SectionUi& ui) {

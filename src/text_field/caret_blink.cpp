@@ -73,7 +73,13 @@ void note_caret(float phase) {
     caret.phase = phase;
 }
 
-void steer_toolkit_caret(ImGuiContext& context, float time_step) {
+void steer_frame_time(ImGuiContext& context) {
+    ImGuiIO& io = context.IO;
+    if (context.InputEventsQueue.Size > 0 && io.DeltaTime > input_frame_step) {
+        context.Time += static_cast<double>(io.DeltaTime) - static_cast<double>(input_frame_step);
+        io.DeltaTime = input_frame_step;
+    }
+    const float time_step = io.DeltaTime;
     // The toolkit blinks while this is on; the phase of its field grows by the time step as the
     // field is drawn.
     const bool theirs = context.ActiveId != 0 && context.InputTextState.ID == context.ActiveId;

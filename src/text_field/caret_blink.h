@@ -11,8 +11,8 @@ struct ImGuiContext;
 // all once every caret has stopped.
 //
 // A blink's phase is in seconds, counted as the toolkit counts its own
-// fields' CursorAnim: input sets it to caret_restart_phase, and each frame
-// that draws the field adds its time step.
+// fields' CursorAnim: it grows with the time that passes while the field is
+// drawn, and input sets it to caret_restart_phase.
 namespace tessarel {
 
 inline constexpr float caret_restart_phase = -0.3f;  // held shown this long before the blink begins
@@ -33,9 +33,17 @@ std::optional<float> caret_change_in(float phase);
 // the current context says so, for caret_change_after_frame.
 void note_caret(float phase);
 
-// Before a frame whose time step is known: the toolkit's own fields
-// (InputText and the typing of its number fields) stop blinking when ours do.
-void steer_toolkit_caret(ImGuiContext& context, float time_step);
+// The time step the runner gives a frame that carries input after a wait.
+inline constexpr float input_frame_step = 1.0f / 60.0f;
+
+// Before a frame, once its time step (io.DeltaTime) is set. A frame that
+// carries input after a wait of more than input_frame_step gets that step,
+// the rest of the wait going to the toolkit's clock, which stays real: the
+// toolkit's own fields (InputText and the typing of its number fields)
+// restart their blink on input and then add the frame's step, so a whole
+// wait would leave the caret of a keystroke hidden or stopped. Then those
+// fields are told to stop blinking when ours do.
+void steer_frame_time(ImGuiContext& context);
 
 // After a frame: seconds from that frame's time until a caret it drew next
 // appears or disappears, or nothing when no caret will.

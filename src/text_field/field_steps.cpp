@@ -14,6 +14,7 @@ FieldTurn start_turn(const char* label) {
     if (store.edit_id == turn.id && g.ActiveId != turn.id) end_edit(store);
     turn.active = store.edit_id == turn.id;
     if (g.ActiveId == turn.id && !turn.active) ImGui::ClearActiveID();
+    if (turn.active) advance_blink(store);
     return turn;
 }
 
@@ -119,8 +120,7 @@ void draw_hint(ImDrawList& list, ImVec2 at, const char* hint) {
 
 void draw_caret(ImDrawList& list, FieldStore& store, ImVec2 at, float size) {
     ImGuiContext& g = *GImGui;
-    const bool blink_on = caret_shows(store.blink);
-    if (blink_on)
+    if (caret_shows(store))
         list.AddLine(ImVec2(at.x, at.y + 0.5f), ImVec2(at.x, at.y + size - 1.5f), ImGui::GetColorU32(ImGuiCol_Text));
     g.PlatformImeData.WantVisible = true;
     g.PlatformImeData.InputPos = ImVec2(at.x - 1.0f, at.y);

@@ -18,6 +18,8 @@ FieldStore* current_store() {
     return g ? &field_store(*g) : nullptr;
 }
 
+std::uintptr_t address_of(const std::string* text) { return reinterpret_cast<std::uintptr_t>(text); }
+
 }  // namespace
 
 FieldStore& field_store(ImGuiContext& g) {
@@ -38,11 +40,11 @@ void begin_edit(FieldStore& store, ImGuiID id, std::string& text, bool single_li
     if (store.edit_id != 0) end_edit(store);
     const ImGuiWindow* window = ImGui::GetCurrentWindow();
     engine::load(store.edit, text, single_line);
-    store.edit.history = take(store.shelf, id, text);
+    store.edit.history = take(store.shelf, id, text, address_of(&text));
     store.edit_scopes.assign(window->IDStack.begin(), window->IDStack.end());
     store.edit_id = id;
     store.bound = &text;
-    store.blink = caret_restart_phase;
+    restart_blink(store);
     store.scroll_x = 0.0f;
     store.dragging = false;
     store.follow_next = false;
@@ -53,7 +55,8 @@ void end_edit(FieldStore& store) {
     if (GImGui->ActiveId == store.edit_id) ImGui::ClearActiveID();
     engine::refresh(store.edit);
     engine::end_step(store.edit);
-    park(store.shelf, store.edit_id, store.edit.text, std::move(store.edit_scopes), std::move(store.edit.history));
+    park(store.shelf, store.edit_id, store.edit.text, address_of(store.bound), std::move(store.edit_scopes),
+         std::move(store.edit.history));
     store.edit.history = EditHistory{};
     store.edit_scopes.clear();
     store.edit_id = 0;
@@ -78,10 +81,23 @@ void keep_in_view(const ImRect& rect) {
     ImGui::ScrollToRect(window, rect, ImGuiScrollFlags_KeepVisibleEdgeY);
 }
 
-bool caret_shows(float& blink) {
-    blink += ImGui::GetIO().DeltaTime;
-    note_caret(blink);
-    return caret_shown(blink);
+// Counted by the toolkit's clock, not the frames' time steps: the clock stays
+// real when the runner shortens a step (text_field/caret_blink.h), and a field
+// drawn twice in a frame counts the frame once.
+void advance_blink(FieldStore& store) {
+    const double now = GImGui->Time;
+    store.blink += static_cast<float>(now - store.blink_time);
+    store.blink_time = now;
+}
+
+void restart_blink(FieldStore& store) {
+    store.blink = caret_restart_phase;
+    store.blink_time = GImGui->Time;
+}
+
+bool caret_shows(const FieldStore& store) {
+    note_caret(store.blink);
+    return caret_shown(store.blink);
 }
 
 void forget_field_histories() {
@@ -103,6 +119,25 @@ void forget_field_histories_within(ImGuiID scope) {
     const auto& scopes = store->edit_scopes;
     if (store->edit_id != 0 && std::find(scopes.begin(), scopes.end(), scope) != scopes.end())
         store->edit.history = EditHistory{};
+}
+
+void forget_field_histories_in(const void* first, const void* last) {
+    FieldStore* store = current_store();
+    if (!store) return;
+    const auto from = reinterpret_cast<std::uintptr_t>(first);
+    const auto to = reinterpret_cast<std::uintptr_t>(last);
+    forget_held_in(store->shelf, from, to);
+    const std::uintptr_t bound = address_of(store->bound);
+    if (store->edit_id != 0 && bound >= from && bound < to) store->edit.history = EditHistory{};
+}
+
+void move_field_histories(std::uintptr_t first, std::uintptr_t last, std::uintptr_t to) {
+    FieldStore* store = current_store();
+    if (!store) return;
+    move_held_in(store->shelf, first, last, to);
+    const std::uintptr_t bound = address_of(store->bound);
+    if (store->edit_id != 0 && bound >= first && bound < last)
+        store->bound = reinterpret_cast<const std::string*>(to + (bound - first));
 }
 
 std::size_t field_history_bytes() {

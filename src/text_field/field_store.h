@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the text fields of one toolkit context share, kept with the context
@@ -24,8 +25,9 @@ struct FieldStore {
     const std::string* bound = nullptr;
     std::vector<std::uint32_t> edit_scopes;  // the identifier scopes of its field
     EditBuffer edit;
-    float blink = 0.0f;
-    float scroll_x = 0.0f;  // how far a single line being edited is scrolled
+    float blink = 0.0f;       // the caret's phase (text_field/caret_blink.h)
+    double blink_time = 0.0;  // the toolkit's clock when blink was last counted
+    float scroll_x = 0.0f;    // how far a single line being edited is scrolled
     bool dragging = false;
     // The caret is kept in view in the frame after an edit too: the new rows
     // may have brought a scroll bar, which narrows the column and moves them.
@@ -49,8 +51,13 @@ void fit_histories(FieldStore& store);
 // from the next frame on.
 void keep_in_view(const ImRect& rect);
 
-// The caret's blink: advances blink by the frame's time; whether the caret shows.
-bool caret_shows(float& blink);
+// The caret's blink. A frame counts the time since the last one in before its
+// input is applied, and input restarts the blink after that, so the caret of
+// a keystroke shows however long nothing was drawn before it.
+void advance_blink(FieldStore& store);
+void restart_blink(FieldStore& store);
+// Whether the caret shows in this frame.
+bool caret_shows(const FieldStore& store);
 
 // For the program: drops every field's history and the edit in progress
 // without writing it back, for a project replaced whole.
@@ -58,6 +65,25 @@ void forget_field_histories();
 // Drops the histories of the fields drawn within an identifier scope: rows
 // whose texts moved to other rows or went away.
 void forget_field_histories_within(ImGuiID scope);
+// Drops the histories of the strings held in the memory of [first, last): the
+// elements of a list whose contents move or go, in whichever copy of the list
+// they were edited.
+void forget_field_histories_in(const void* first, const void* last);
+// The strings a list held in [first, last) of memory moved with the list, to
+// the same places from to on: their histories go with them.
+void move_field_histories(std::uintptr_t first, std::uintptr_t last, std::uintptr_t to);
+
+// Appends item to a list whose elements hold texts that fields edit; when the
+// list moves to new memory, the histories of those texts go with them.
+template <class T>
+void append_keeping_histories(std::vector<T>& list, T item) {
+    const auto first = reinterpret_cast<std::uintptr_t>(list.data());
+    const std::uintptr_t last = first + list.size() * sizeof(T);
+    list.push_back(std::move(item));
+    const auto to = reinterpret_cast<std::uintptr_t>(list.data());
+    if (to != first) move_field_histories(first, last, to);
+}
+
 // What all histories take, and their bound (tests make it smaller).
 std::size_t field_history_bytes();
 void set_field_history_limit(std::size_t bytes);

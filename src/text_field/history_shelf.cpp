@@ -13,21 +13,22 @@ std::size_t parked_bytes(const ParkedHistory& parked) {
 
 }  // namespace
 
-void park(HistoryShelf& shelf, std::uint32_t field, std::string text, std::vector<std::uint32_t> scopes,
-          EditHistory history) {
+void park(HistoryShelf& shelf, std::uint32_t field, std::string text, std::uintptr_t text_at,
+          std::vector<std::uint32_t> scopes, EditHistory history) {
     if (is_empty(history)) {
         shelf.parked.erase(field);
         return;
     }
-    shelf.parked[field] = ParkedHistory{std::move(text), std::move(scopes), std::move(history)};
+    shelf.parked[field] = ParkedHistory{std::move(text), text_at, std::move(scopes), std::move(history)};
 }
 
-EditHistory take(HistoryShelf& shelf, std::uint32_t field, std::string_view text) {
+EditHistory take(HistoryShelf& shelf, std::uint32_t field, std::string_view text, std::uintptr_t text_at) {
     const auto found = shelf.parked.find(field);
     if (found == shelf.parked.end()) return EditHistory{};
     EditHistory history;
-    // Any other text was changed from outside: the history no longer fits it.
-    if (found->second.text == text) history = std::move(found->second.history);
+    // Any other text was changed from outside, and another string is another
+    // note that the field shows now: the history fits neither.
+    if (found->second.text_at == text_at && found->second.text == text) history = std::move(found->second.history);
     shelf.parked.erase(found);
     return history;
 }
@@ -37,6 +38,18 @@ void forget_within(HistoryShelf& shelf, std::uint32_t scope) {
         const std::vector<std::uint32_t>& scopes = item.second.scopes;
         return std::find(scopes.begin(), scopes.end(), scope) != scopes.end();
     });
+}
+
+void forget_held_in(HistoryShelf& shelf, std::uintptr_t first, std::uintptr_t last) {
+    std::erase_if(shelf.parked,
+                  [&](const auto& item) { return item.second.text_at >= first && item.second.text_at < last; });
+}
+
+void move_held_in(HistoryShelf& shelf, std::uintptr_t first, std::uintptr_t last, std::uintptr_t to) {
+    for (auto& item : shelf.parked) {
+        std::uintptr_t& at = item.second.text_at;
+        if (at >= first && at < last) at = to + (at - first);
+    }
 }
 
 void forget_all(HistoryShelf& shelf) { shelf.parked.clear(); }

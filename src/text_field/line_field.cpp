@@ -1,7 +1,6 @@
 #include "text_field/line_field.h"
 
 #include "glyph_atlas/glyph_coverage.h"
-#include "text_field/caret_blink.h"
 #include "text_field/field_keys.h"
 #include "text_field/field_steps.h"
 #include "text_field/text_engine.h"
@@ -61,7 +60,7 @@ void take_line_mouse(FieldTurn& turn, bool chosen_whole) {
         const MouseTurn done = take_mouse(turn, x, ImGui::GetFontSize() * 0.5f);
         if (done == MouseTurn::chose || done == MouseTurn::dragged) turn.follow = true;
     }
-    if (turn.follow) store.blink = caret_restart_phase;
+    if (turn.follow) restart_blink(store);
 }
 
 // Keys and typed text of this frame, after the mouse.
@@ -69,7 +68,7 @@ void take_line_keys(FieldTurn& turn, std::string& text) {
     FieldStore& store = *turn.store;
     if (!turn.leave && field_keys(store.edit, turn.id, 1.0f, turn.leave)) {
         turn.follow = true;
-        store.blink = caret_restart_phase;
+        restart_blink(store);
     }
     if (take_change(store, text)) {
         turn.changed = true;

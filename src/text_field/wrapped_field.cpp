@@ -1,7 +1,6 @@
 #include "text_field/wrapped_field.h"
 
 #include "glyph_atlas/glyph_coverage.h"
-#include "text_field/caret_blink.h"
 #include "text_field/field_keys.h"
 #include "text_field/field_steps.h"
 #include "text_field/text_engine.h"
@@ -47,9 +46,10 @@ float height_of(std::size_t rows, float min_rows, float min_height) {
     return std::max(height, min_height);
 }
 
-// Keys and typed text of this frame, before the field is laid out: the frame
-// that takes a change already has its height, so the caret can be scrolled
-// into view in the next one. True when the text changed.
+// Keys and typed text of this frame, on the edit laid out with this frame's
+// font, before the field takes its height: the frame that takes a change
+// already has it, so the caret can be scrolled into view in the next one.
+// True when the text changed.
 bool take_keys(FieldTurn& turn, std::string& text) {
     ImGuiContext& g = *GImGui;
     FieldStore& store = *turn.store;
@@ -61,7 +61,7 @@ bool take_keys(FieldTurn& turn, std::string& text) {
         std::max(1.0f, g.CurrentWindow->InnerClipRect.GetHeight() / std::max(g.FontSize, 1.0f) - 1.0f);
     if (field_keys(store.edit, turn.id, page_rows, turn.leave)) {
         turn.follow = true;
-        store.blink = caret_restart_phase;
+        restart_blink(store);
     }
     return take_change(store, text);
 }
@@ -71,7 +71,7 @@ void take_field_mouse(FieldTurn& turn) {
     if (turn.leave) return;
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     const MouseTurn done = take_mouse(turn, mouse.x - turn.origin.x, mouse.y - turn.origin.y);
-    if (done == MouseTurn::chose) turn.store->blink = caret_restart_phase;
+    if (done == MouseTurn::chose) restart_blink(*turn.store);
     if (done == MouseTurn::dragged) turn.follow = true;
 }
 
@@ -173,6 +173,8 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
     FieldStore& store = *turn.store;
     if (turn.active) {
         bind_edit(store, text, false);
+        // The keys measure with this frame's font: after an atlas is published the old one is gone.
+        lay_out_edit(store, width);
         turn.changed = take_keys(turn, text);
     }
 

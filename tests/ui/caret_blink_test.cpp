@@ -69,17 +69,20 @@ TEST(CaretBlinkRule, ShownAndNextChangeAtEveryMomentAfterInput) {
 }
 
 // One kind of text field, drawn alone in a window, empty and without a hint,
-// so that its caret is the only thing drawn in the text colour.
+// so that its caret is the only thing drawn in the text colour. Our fields
+// restart the blink in the frame of the input; the toolkit's restart it and
+// then add the frame's time step.
 struct FieldKind {
     const char* name;
     std::function<void(std::string& text, float& number)> draw;
+    bool toolkits = false;
 };
 
 const FieldKind field_kinds[] = {
     {"note field", [](std::string& text, float&) { wrapped_field("##note", text, "", 400.0f, 4.0f, 0.0f, nullptr); }},
     {"single-line field", [](std::string& text, float&) { text_field("single", text, nullptr); }},
     {"number field typing",
-     [](std::string&, float& number) { drag_decimal("number", number, 0.0f, 10.0f, 1.0f, "", 80.0f); }},
+     [](std::string&, float& number) { drag_decimal("number", number, 0.0f, 10.0f, 1.0f, "", 80.0f); }, true},
 };
 
 void PrintTo(const FieldKind& kind, std::ostream* out) { *out << kind.name; }
@@ -95,13 +98,17 @@ protected:
             GetParam().draw(text, number);
             ImGui::End();
         };
+        driver.before_frame = [this] { steer_frame_time(*driver.context()); };
         driver.time_step = step;
         driver.run_frames(2);
     }
 
+    // Seconds after the input that the caret's blink counts at the end of the
+    // input's frame, whose time step was time_step.
+    double after_input_frame(float time_step) const { return GetParam().toolkits ? time_step : 0.0; }
+
     // A frame of that time step, as the window runner draws it.
     void frame(float time_step) {
-        steer_toolkit_caret(*driver.context(), time_step);
         driver.time_step = time_step;
         driver.run_frame();
         driver.time_step = step;
@@ -118,7 +125,7 @@ protected:
                 since_input += step;
             } else if (driver.context()->PlatformImeData.WantVisible) {
                 seen = true;
-                since_input = step;
+                since_input = after_input_frame(step);
             }
         };
         driver.move_mouse(ImVec2(40.0f, 28.0f));
@@ -229,6 +236,31 @@ TEST_P(CaretBlinkTest, InputShowsTheCaretAndRestartsTheBlink) {
     EXPECT_NEAR(*change, 1.1 - step, 2.0 * step);
     frame(1.2f);
     EXPECT_FALSE(caret_drawn()) << "blinking again";
+}
+
+// The runner draws nothing while nothing happens, so the frame of a keystroke
+// after a still wait has all of the wait as its time step: the caret shows in
+// that frame and blinks from it as after any input.
+TEST_P(CaretBlinkTest, AKeystrokeAfterAStillWaitShowsTheCaretAndBlinksFromIt) {
+    focus();
+    for (const float wait : {20.0f, 1.3f}) {
+        driver.io().AddInputCharactersUTF8(" ");
+        frame(wait);
+        since_input = after_input_frame(input_frame_step);
+        EXPECT_TRUE(caret_drawn()) << "in the frame of the keystroke after " << wait << " s";
+        const std::optional<float> change = caret_change_after_frame(*driver.context());
+        ASSERT_TRUE(change) << "no blink after the keystroke after " << wait << " s";
+        EXPECT_NEAR(*change, *expected_change_in(since_input), 1e-3) << "after " << wait << " s";
+        int hidden_frames = 0;
+        while (since_input < 3.0) {
+            frame(step);
+            if (near_change(since_input, 1.5 * step)) continue;
+            const bool drawn = caret_drawn();
+            EXPECT_EQ(drawn, expected_shown(since_input)) << since_input << " s after the keystroke after " << wait;
+            hidden_frames += drawn ? 0 : 1;
+        }
+        EXPECT_GT(hidden_frames, 30) << "the caret never blinked after the keystroke after " << wait << " s";
+    }
 }
 
 }  // namespace

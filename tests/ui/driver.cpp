@@ -86,6 +86,7 @@ void Driver::run_frame(const std::function<void()>& draw_once) {
     ImGui::SetCurrentContext(ctx_);
     ctx_->IO.DisplaySize = display_size_;
     ctx_->IO.DeltaTime = time_step;
+    if (before_frame) before_frame();
     log_.clear();
     ImGui::NewFrame();
     if (draw_once) draw_once();

@@ -62,6 +62,9 @@ public:
     std::function<void()> draw;
     // The time step of each frame from now on, in seconds.
     float time_step = 1.0f / 60.0f;
+    // What runs before each NewFrame once the frame's time step is set (what
+    // the window runner does there), when set.
+    std::function<void()> before_frame;
 
     // A frame. The glyphs it lacked are built on a second thread, as in the
     // program, and the next frame first waits for them (wait_for_glyphs), so

@@ -1,15 +1,18 @@
 // The undo histories of the fields in the editor: each field edited in a run
 // keeps its own for as long as nothing else changes its text, whatever is
 // clicked or edited in between, and loses it when its text is changed from
-// outside (a project opened, restored or new, a note moved or deleted, the
-// same list edited through another copy). The single-line fields share the
-// note fields' history and keep the caret in view sideways; after a paste the
-// editor column scrolls to the caret.
+// outside (a project opened, restored or new, a note, item or snapshot moved
+// or deleted, the same list edited or changed through another copy). A
+// history goes only to the string it was made in. The single-line fields
+// share the note fields' history and keep the caret in view sideways; after
+// a paste the editor column scrolls to the caret.
 
 #include "sections_fixture.h"
 
 #include "app/file_threads.h"
 #include "app/snapshots.h"
+#include "model/defaults.h"
+#include "text_field/wrapped_field.h"
 
 #include <imgui_internal.h>
 
@@ -224,18 +227,69 @@ TEST_F(FieldHistoriesTest, AHistoryIsDroppedWhenItsTextIsChangedFromOutside) {
     }
 }
 
-// Note lists inside items move in memory when their item list grows (a
-// participant added moves every participant's lists): their fields' histories
-// stay with them.
+// A list whose index list names it twice is drawn in two copies, each field
+// of either with a history of its own: a note moved or deleted through one
+// copy loses the histories of its rows in both, though the texts now in
+// those rows are the ones the histories end in.
+TEST_F(FieldHistoriesTest, ANoteMovedOrDeletedThroughOneCopyOfAListLosesItsHistoriesInBoth) {
+    // Leaves note field k with a history that ends in its text: " x" typed, then taken away.
+    const auto history_ending_in_same_text = [this](std::size_t k) {
+        type_at_end(note_field(k), " x");
+        driver.press_key(ImGuiKey_Backspace);
+        driver.press_key(ImGuiKey_Backspace);
+        driver.press_key(ImGuiKey_Escape);
+    };
+    const auto delete_and_add_in_place = [this](std::size_t k) {
+        ASSERT_TRUE(click_row_control(k, "🗑"));
+        project().idea.introduction.push_back(Note{"same", "…", true});
+        driver.run_frames(2);
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> notes;
+        std::size_t edited;  // the note field with the history: the first copy's rows, then the second's
+        std::function<void()> through_other_copy;
+    };
+    const std::vector<Case> cases = {
+        {"moved up through the first copy", {"same", "same"}, 2, [&] { ASSERT_TRUE(click_row_control(1, "⬆")); }},
+        {"moved up through the second copy", {"same", "same"}, 1, [&] { ASSERT_TRUE(click_row_control(3, "⬆")); }},
+        {"deleted through the first copy, another added", {"first", "same"}, 3, [&] { delete_and_add_in_place(1); }},
+        {"deleted through the second copy, another added", {"first", "same"}, 1, [&] { delete_and_add_in_place(3); }},
+    };
+    const std::vector<Segment> index_list = project().idea.index_list;
+    for (const Case& c : cases) {
+        project().idea.index_list = index_list;
+        project().idea.index_list.push_back(Segment{SegmentVariety::idea(IdeaPart::Introduction), 1});
+        set_notes(c.notes);
+        ASSERT_EQ(editor_items("##note").size(), 2 * c.notes.size()) << c.name;
+        history_ending_in_same_text(c.edited);
+        c.through_other_copy();
+        ASSERT_EQ(project().idea.introduction.size(), c.notes.size()) << c.name;
+        for (std::size_t k = 0; k < 2 * c.notes.size(); ++k) {
+            click_note(k);
+            undo();
+            driver.press_key(ImGuiKey_Escape);
+        }
+        for (std::size_t k = 0; k < c.notes.size(); ++k) EXPECT_EQ(note(k), c.notes[k]) << c.name << ", note " << k;
+    }
+    project().idea.index_list = index_list;
+}
+
+// Lists move in memory when they grow: a participant added moves every
+// participant's name and lists, a note added moves the notes of its list.
+// Their fields' histories stay with them.
 TEST_F(FieldHistoriesTest, AHistoryOutlivesItsListMovingInMemory) {
     project() = default_project();
     Participant first;
     first.index_list = default_participant_index_list();
+    first.name = "Lead";
     first.contribution = {Note{"start", "…", true}};
     project().team.participants = {first};
     project().team.participants.shrink_to_fit();
     set_level(3);
     ASSERT_EQ(editor_items("##note").size(), 1u);
+    ASSERT_EQ(editor_items("##name").size(), 1u);
+    type_at_end(editor_item("##name"), " Lab");
     type_at_end(note_field(0), " typed words");
     const Notes* before = &project().team.participants[0].contribution;
     std::vector<ItemRecord> pluses;  // copies: hovering runs frames, which log the items anew
@@ -251,34 +305,239 @@ TEST_F(FieldHistoriesTest, AHistoryOutlivesItsListMovingInMemory) {
     click_note(0);
     undo();
     EXPECT_EQ(project().team.participants[0].contribution[0].note, "start typed ");
+    click_field(editor_item("##name"));
+    undo();
+    EXPECT_EQ(project().team.participants[0].name, "Lead ");
+
+    const Note* notes_before = project().team.participants[0].contribution.data();
+    const ItemRecord* add_note = nullptr;  // the first under the note
+    for (const ItemRecord* button : editor_items("Add a note"))
+        if (!add_note && button->rect.Min.y > note_field(0)->rect.Max.y) add_note = button;
+    ASSERT_NE(add_note, nullptr);
+    driver.click_at(add_note->rect.GetCenter());
+    driver.run_frames(2);
+    ASSERT_EQ(project().team.participants[0].contribution.size(), 2u);
+    ASSERT_NE(project().team.participants[0].contribution.data(), notes_before);
+    click_note(0);
+    undo();
+    EXPECT_EQ(project().team.participants[0].contribution[0].note, "start ");
 }
 
-// Snapshot names are rows too: moved up, they lose their fields' histories,
-// though the names are the same.
-TEST_F(FieldHistoriesTest, ASnapshotNameMovedUpLosesItsHistory) {
-    make_snapshot(editor(), LocalDateTime{2026, 12, 14, 9, 30, 0});
-    make_snapshot(editor(), LocalDateTime{2026, 12, 14, 9, 31, 0});
-    editor().snapshots[0].record = editor().snapshots[1].record = "same";
-    open_menu("File");
-    open_submenu("Snapshots");
-    const auto names = [&] { return driver.find_all("##name", "##Menu"); };
-    ASSERT_EQ(names().size(), 2u);
-    // Drawn newest first: the second field is the first snapshot's.
-    driver.click_at(names()[1]->rect.GetCenter());
-    driver.press_key(ImGuiKey_End);
+// One field that shows another string (another note at the same place, drawn
+// with the same identifiers) does not take the first one's history, though
+// that history ends in the text it shows.
+TEST(FieldHistoryKeys, AFieldShowingAnotherStringTakesNoHistoryOfTheFirst) {
+    Driver driver;
+    std::string first = "same";
+    std::string second = "same";
+    std::string* shown = &first;
+    driver.draw = [&] {
+        ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+        ImGui::SetNextWindowSize(ImVec2(900.0f, 700.0f));
+        ImGui::Begin("field", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        wrapped_field("##note", *shown, "", 600.0f, 4.0f, 0.0f, nullptr);
+        ImGui::End();
+    };
+    driver.run_frame();
+    const auto click_into = [&] {
+        ASSERT_TRUE(driver.click("##note"));
+        driver.run_frames(30);
+    };
+    click_into();
+    driver.press_key(ImGuiKey_End, ImGuiMod_Ctrl);
     driver.type(" x");
     driver.press_key(ImGuiKey_Backspace);
     driver.press_key(ImGuiKey_Backspace);
-    ASSERT_EQ(editor().snapshots[0].record, "same");
-    const auto ups = driver.find_all("⬆", "##Menu");
-    ASSERT_EQ(ups.size(), 2u);
-    driver.click_at(ups[1]->rect.GetCenter());
-    driver.run_frames(30);
-    ASSERT_TRUE(menu_open());
-    driver.click_at(names()[1]->rect.GetCenter());
-    undo();
-    EXPECT_EQ(editor().snapshots[0].record, "same");
-    EXPECT_EQ(editor().snapshots[1].record, "same");
+    driver.press_key(ImGuiKey_Escape);
+    ASSERT_EQ(first, "same");
+    shown = &second;
+    driver.run_frames(2);
+    click_into();
+    driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
+    EXPECT_EQ(second, "same");
+    EXPECT_EQ(first, "same");
+}
+
+// The entries of participants, funding programmes and references are rows of
+// their lists as notes are: an item moved up or deleted loses the histories
+// of its fields, though the names now in those rows are the ones the
+// histories end in.
+class ItemHistoriesTest : public SectionsTest {
+protected:
+    // One kind of item list, read and written through the names of its items.
+    struct Kind {
+        const char* name;
+        VarietyKind section;
+        const char* field;  // the label of each entry's name field
+        bool fixed_first;   // the first entry can be neither moved nor deleted
+        std::function<void(Project&, const std::vector<std::string>&)> fill;
+        std::function<void(Project&, const std::string&)> append;
+        std::function<std::vector<std::string>(Project&)> names;
+    };
+
+    template <class Item>
+    static Kind kind_of(const char* name, VarietyKind section, const char* field, bool fixed_first,
+                        std::vector<Item>& (*list)(Project&), std::string Item::*item_name, Item blank) {
+        Kind kind{name, section, field, fixed_first, {}, {}, {}};
+        kind.fill = [=](Project& p, const std::vector<std::string>& names) {
+            std::vector<Item>& items = list(p);
+            items.assign(names.size(), blank);
+            items.reserve(names.size() + 1);  // an item appended stays in this memory
+            for (std::size_t k = 0; k < names.size(); ++k) items[k].*item_name = names[k];
+        };
+        kind.append = [=](Project& p, const std::string& n) {
+            Item item = blank;
+            item.*item_name = n;
+            list(p).push_back(item);
+        };
+        kind.names = [=](Project& p) {
+            std::vector<std::string> out;
+            for (const Item& item : list(p)) out.push_back(item.*item_name);
+            return out;
+        };
+        return kind;
+    }
+
+    static std::vector<Kind> kinds() {
+        Participant member;
+        member.index_list = default_participant_index_list();
+        return {
+            kind_of<Participant>(
+                "participants", VarietyKind::Team, "##name", true,
+                [](Project& p) -> std::vector<Participant>& { return p.team.participants; }, &Participant::name,
+                member),
+            kind_of<Programme>(
+                "funding programmes", VarietyKind::Funding, "##name", false,
+                [](Project& p) -> std::vector<Programme>& { return p.funding.programmes; }, &Programme::title,
+                Programme{}),
+            kind_of<Reference>(
+                "cited papers", VarietyKind::Literature, "##title", false,
+                [](Project& p) -> std::vector<Reference>& { return p.literature.references; }, &Reference::title,
+                Reference{}),
+        };
+    }
+
+    // Only the kind's section, its list holding items of these names.
+    void show(const Kind& kind, const std::vector<std::string>& names) {
+        project() = default_project();
+        project().index_list = {Segment{SegmentVariety::section(kind.section), 1}};
+        project().resolution = 4;
+        kind.fill(project(), names);
+        driver.run_frames(3);
+    }
+
+    // A control right of the name field of entry k.
+    bool click_in_row(const Kind& kind, std::size_t k, std::string_view label) {
+        const ItemRecord* field = editor_item(kind.field, k);
+        const ItemRecord* control = field ? beside(label, field->rect, true) : nullptr;
+        if (!control) return false;
+        driver.click_at(control->rect.GetCenter());
+        driver.run_frames(30);
+        return true;
+    }
+
+    void click_field(const ItemRecord* field) {
+        ASSERT_NE(field, nullptr);
+        driver.click_at(ImVec2(field->rect.Min.x + 10.0f, field->rect.GetCenter().y));
+        driver.run_frames(30);
+    }
+};
+
+TEST_F(ItemHistoriesTest, AnItemMovedUpOrDeletedLosesItsFieldsHistories) {
+    for (const Kind& kind : kinds()) {
+        const std::vector<std::string> lead(kind.fixed_first ? 1 : 0, "Lead");
+        const auto after_lead = [&](std::vector<std::string> rest) {
+            rest.insert(rest.begin(), lead.begin(), lead.end());
+            return rest;
+        };
+        const std::size_t edited = lead.size() + 1;  // the entry whose name gets a history
+        struct Case {
+            const char* name;
+            std::vector<std::string> names;
+            std::function<void()> change;
+        };
+        const std::vector<Case> cases = {
+            {"moved up", after_lead({"same", "same"}), [&] { ASSERT_TRUE(click_in_row(kind, edited, "⬆")); }},
+            {"the one above deleted, another added in its place", after_lead({"first", "same"}),
+             [&] {
+                 ASSERT_TRUE(click_in_row(kind, edited - 1, "🗑"));
+                 kind.append(project(), "same");
+                 driver.run_frames(2);
+             }},
+        };
+        for (const Case& c : cases) {
+            show(kind, c.names);
+            ASSERT_EQ(editor_items(kind.field).size(), c.names.size()) << kind.name << ", " << c.name;
+            click_field(editor_item(kind.field, edited));
+            driver.press_key(ImGuiKey_End);
+            driver.type(" x");
+            driver.press_key(ImGuiKey_Backspace);
+            driver.press_key(ImGuiKey_Backspace);
+            driver.press_key(ImGuiKey_Escape);
+            ASSERT_EQ(kind.names(project()), c.names) << kind.name << ", " << c.name;
+            c.change();
+            const std::vector<std::string> changed = kind.names(project());
+            ASSERT_EQ(changed.size(), c.names.size()) << kind.name << ", " << c.name;
+            for (std::size_t k = 0; k < changed.size(); ++k) {
+                click_field(editor_item(kind.field, k));
+                driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
+                driver.press_key(ImGuiKey_Escape);
+            }
+            EXPECT_EQ(kind.names(project()), changed) << kind.name << ", " << c.name;
+        }
+    }
+}
+
+// Snapshot names are rows too: a name moved up, or moved by a deletion below
+// it, loses its field's history, though the names are the same.
+TEST_F(FieldHistoriesTest, ASnapshotNameMovedUpOrDeletedLosesItsHistory) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> records;  // of the snapshots, oldest first
+        std::size_t edited;                // the snapshot whose name gets a history
+        const char* control;               // clicked in the row of the oldest snapshot
+    };
+    const std::vector<Case> cases = {
+        {"moved up", {"same", "same"}, 0, "⬆"},
+        {"the one below deleted", {"first", "same", "same"}, 1, "🗑"},
+    };
+    for (const Case& c : cases) {
+        editor().snapshots.clear();
+        for (std::size_t k = 0; k < c.records.size(); ++k) {
+            make_snapshot(editor(), LocalDateTime{2026, 12, 14, 9, 30, static_cast<std::uint32_t>(k)});
+            editor().snapshots.back().record = c.records[k];
+        }
+        open_menu("File");
+        open_submenu("Snapshots");
+        // Drawn newest first: row j is snapshot n - 1 - j.
+        const auto row = [&](std::string_view label, std::size_t snapshot) -> const ItemRecord* {
+            const auto all = driver.find_all(label, "##Menu");
+            return snapshot < all.size() ? all[all.size() - 1 - snapshot] : nullptr;
+        };
+        const auto click = [&](const ItemRecord* item) {
+            ASSERT_NE(item, nullptr) << c.name;
+            driver.click_at(item->rect.GetCenter());
+            driver.run_frames(30);
+        };
+        click(row("##name", c.edited));
+        driver.press_key(ImGuiKey_End);
+        driver.type(" x");
+        driver.press_key(ImGuiKey_Backspace);
+        driver.press_key(ImGuiKey_Backspace);
+        ASSERT_EQ(editor().snapshots[c.edited].record, c.records[c.edited]) << c.name;
+        click(row(c.control, 0));
+        ASSERT_TRUE(menu_open()) << c.name;
+        std::vector<std::string> changed;
+        for (const Project& snapshot : editor().snapshots) changed.push_back(snapshot.record);
+        for (std::size_t k = 0; k < changed.size(); ++k) {
+            click(row("##name", k));
+            undo();
+        }
+        for (std::size_t k = 0; k < changed.size(); ++k)
+            EXPECT_EQ(editor().snapshots[k].record, changed[k]) << c.name << ", snapshot " << k;
+        for (int i = 0; i < 3 && menu_open(); ++i) driver.press_key(ImGuiKey_Escape);
+        ASSERT_FALSE(menu_open());
+    }
 }
 
 // "New" replaces the project: the working name's history, though it ends in

@@ -337,6 +337,51 @@ TEST(FieldHistoryBound, TheOldestStepsOfAnyFieldGoFirstPastTheBound) {
     EXPECT_TRUE(texts[2] == big);
 }
 
+// Past the bound while a note is being edited, the oldest steps of its own
+// history go and the edit goes on: typing lands, and undo takes back the
+// steps kept, newest first, and then nothing.
+TEST(FieldHistoryBound, ANoteBeingEditedPastTheBoundGoesOn) {
+    Driver driver;
+    std::string text(400u << 10, 'a');
+    driver.draw = [&] {
+        ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+        ImGui::SetNextWindowSize(ImVec2(900.0f, 700.0f));
+        ImGui::Begin("field", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        wrapped_field(field_label, text, "", 600.0f, 4.0f, 0.0f, nullptr);
+        ImGui::End();
+    };
+    driver.run_frame();
+    constexpr std::size_t limit = 1u << 20;
+    set_field_history_limit(limit);
+    const ItemRecord* shown = driver.find(field_label);
+    ASSERT_NE(shown, nullptr);
+    driver.click_at(ImVec2(shown->rect.Min.x + 10.0f, shown->rect.Min.y + 10.0f));
+    driver.run_frames(30);
+    const ImGuiID field = driver.context()->ActiveId;
+    ASSERT_NE(field, 0u);
+    // Each replacement keeps the 400 KiB it replaced: the third does not fit with the first two.
+    const std::string texts[] = {text, std::string(400u << 10, 'b'), std::string(400u << 10, 'c'),
+                                 std::string(400u << 10, 'd')};
+    for (int k = 1; k <= 3; ++k) {
+        driver.clipboard = texts[k];
+        driver.press_key(ImGuiKey_A, ImGuiMod_Ctrl);
+        driver.press_key(ImGuiKey_V, ImGuiMod_Ctrl);
+        ASSERT_TRUE(text == texts[k]) << "replacement " << k;
+        EXPECT_LE(field_history_bytes(), limit) << "replacement " << k;
+    }
+    driver.press_key(ImGuiKey_End, ImGuiMod_Ctrl);
+    driver.type(" end");
+    EXPECT_EQ(driver.context()->ActiveId, field);
+    EXPECT_TRUE(text == texts[3] + " end");
+    const std::string after_undo[] = {texts[3] + " ", texts[3], texts[2], texts[1], texts[1]};
+    for (std::size_t k = 0; k < std::size(after_undo); ++k) {
+        driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
+        EXPECT_TRUE(text == after_undo[k])
+            << "undo " << k + 1 << ": " << text.size() << " bytes, " << text.substr(0, 4);
+    }
+    EXPECT_EQ(driver.context()->ActiveId, field);
+}
+
 INSTANTIATE_TEST_SUITE_P(NoteAndLine, FieldUndoTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("SingleLine") : std::string("Note");

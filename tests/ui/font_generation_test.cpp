@@ -7,6 +7,7 @@
 
 #include "glyph_atlas/fonts.h"
 #include "sections/layout_memory.h"
+#include "text_field/line_field.h"
 #include "text_field/row_cache.h"
 #include "text_field/text_engine.h"
 #include "text_field/text_rows.h"
@@ -21,6 +22,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tessarel::testing {
 namespace {
@@ -169,6 +172,84 @@ TEST_F(FontGenerationTest, ACacheOfAnOlderGenerationIsLaidOutAgainWhateverItsFon
     driver.run_frame();
     EXPECT_EQ(wrapped_field_rows(text, rows)->size(), 1u);
     EXPECT_EQ(edit.rows.size(), 1u);
+}
+
+// In the frame that an atlas is published in, the fonts of the old one are
+// gone: a field being edited measures the keys and clicks of that frame with
+// the new fonts (the sanitizer build sees a freed font used).
+TEST_F(FontGenerationTest, KeysAndClicksInTheFrameOfAPublishMeasureWithTheNewFonts) {
+    using Keys = std::vector<std::pair<ImGuiKey, ImGuiKeyChord>>;
+    struct Case {
+        const char* name;
+        bool single_line;
+        std::string text;
+        Keys to_caret;    // where a letter the atlas lacks is typed
+        char32_t letter;  // its glyph comes with the next frame's atlas
+        bool click;       // in that frame a click where the field was clicked into, else key
+        ImGuiKey key;
+        std::string expected;  // the text with a marker typed at the caret after that frame
+    };
+    const std::vector<Case> cases = {
+        {"Up to a shorter row",
+         false,
+         "a\naaaa",
+         {{ImGuiKey_End, ImGuiMod_Ctrl}},
+         U'ї',
+         false,
+         ImGuiKey_UpArrow,
+         "a|\naaaa" + utf8(U'ї')},
+        {"Down to a shorter row",
+         false,
+         "aaaa\na",
+         {{ImGuiKey_Home, ImGuiMod_Ctrl}, {ImGuiKey_End, 0}},
+         U'ј',
+         false,
+         ImGuiKey_DownArrow,
+         "aaaa" + utf8(U'ј') + "\na|"},
+        {"a click into a single line",
+         true,
+         "abc",
+         {{ImGuiKey_End, 0}},
+         U'ћ',
+         true,
+         ImGuiKey_None,
+         "|abc" + utf8(U'ћ')},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        RowCache rows;
+        in_column([&] {
+            if (c.single_line)
+                line_field(field_label, text, "", field_width());
+            else
+                wrapped_field(field_label, text, "", field_width(), 1.0f, 0.0f, &rows);
+        });
+        driver.run_frame();
+        const ItemRecord* field = driver.find(field_label);
+        ASSERT_NE(field, nullptr) << c.name;
+        driver.click_at(ImVec2(field->rect.Min.x + 2.0f, field->rect.GetCenter().y));
+        driver.run_frames(30);  // so that the click below is no double click
+        for (const auto& [key, mods] : c.to_caret) driver.press_key(key, mods);
+        ASSERT_EQ(font(FontRole::Body)->FindGlyphNoFallback(static_cast<ImWchar>(c.letter)), nullptr) << c.name;
+        const std::uint64_t generation = driver.fonts().generation;
+        driver.type(utf8(c.letter));
+
+        ImGuiIO& io = driver.io();
+        if (c.click)
+            io.AddMouseButtonEvent(ImGuiMouseButton_Left, true);
+        else
+            io.AddKeyEvent(c.key, true);
+        driver.run_frame();
+        ASSERT_EQ(driver.fonts().generation, generation + 1) << c.name << ": no atlas published in that frame";
+        if (c.click)
+            io.AddMouseButtonEvent(ImGuiMouseButton_Left, false);
+        else
+            io.AddKeyEvent(c.key, false);
+        driver.run_frame();
+        driver.type("|");
+        EXPECT_EQ(text, c.expected) << c.name;
+        driver.press_key(ImGuiKey_Escape);
+    }
 }
 
 }  // namespace
