@@ -669,8 +669,8 @@ TEST_F(FieldHistoriesTest, AfterALargePasteTheCaretIsInViewInTheNextFrame) {
         EXPECT_TRUE(note(0) == "Start. " + pasted) << c.name;
         int frames = 0;
         while (frames < 4 && !caret_in_view()) {
-            const ImGuiWindow* w = editor_column();
-            driver.run_frame(), ++frames;
+            driver.run_frame();
+            ++frames;
         }
         EXPECT_EQ(frames, c.frames_after) << c.name;
         EXPECT_GT(editor_column()->Scroll.y, 0.0f) << c.name;
