@@ -16,6 +16,20 @@ struct EntriesRun : Shell {
     explicit EntriesRun(float height) : Shell(ImVec2(1280.0f, height)) {}
 };
 
+// The same project on a short display and on one tall enough for every entry.
+struct ShortAndTall {
+    EntriesRun short_run{768.0f};
+    EntriesRun tall_run{150000.0f};
+
+    explicit ShortAndTall(const Project& project) {
+        for (EntriesRun* run : {&short_run, &tall_run}) {
+            run->editor().project = project;
+            run->editor().show_preview = true;
+            run->settle();
+        }
+    }
+};
+
 constexpr std::string_view editor_column = "##editor_column";
 constexpr std::string_view preview_column = "##preview_column";
 
@@ -57,13 +71,9 @@ Project entries_project() {
 // editor and the preview must be what drawing them all gives, also after an
 // entry out of view changes.
 TEST(ItemEntriesOutOfView, KeepTheExactScrollHeight) {
-    EntriesRun short_run(768.0f);
-    EntriesRun tall_run(150000.0f);
-    for (EntriesRun* run : {&short_run, &tall_run}) {
-        run->editor().project = entries_project();
-        run->editor().show_preview = true;
-        run->settle();
-    }
+    ShortAndTall runs(entries_project());
+    EntriesRun& short_run = runs.short_run;
+    EntriesRun& tall_run = runs.tall_run;
     const float tall = tall_run.content_height(editor_column);
     ASSERT_GT(tall, 20000.0f);
     ASSERT_LT(tall, 120000.0f);  // the tall display really holds every entry
@@ -103,13 +113,9 @@ TEST(ItemEntriesOutOfView, KeepTheExactScrollHeight) {
 // notes and lines of notes, but other texts. Entries out of view are
 // measured anew, since their notes' texts decide their heights.
 TEST(ItemEntriesOutOfView, KeepTheExactScrollHeightWhenOnlyTheTextsChange) {
-    EntriesRun short_run(768.0f);
-    EntriesRun tall_run(150000.0f);
-    for (EntriesRun* run : {&short_run, &tall_run}) {
-        run->editor().project = entries_project();
-        run->editor().show_preview = true;
-        run->settle();
-    }
+    ShortAndTall runs(entries_project());
+    EntriesRun& short_run = runs.short_run;
+    EntriesRun& tall_run = runs.tall_run;
     const float tall = tall_run.content_height(editor_column);
     const float tall_preview = tall_run.content_height(preview_column);
     EXPECT_FLOAT_EQ(short_run.content_height(editor_column), tall);

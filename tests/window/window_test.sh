@@ -404,16 +404,19 @@ scenario_close_with_dialog() {
   wait_until 10 no_file_dialog || fail "the dialog stayed on screen after the program ended"
 }
 
-# menu_crop NAME: the part of the window where the open "View" menu shows its lower rows.
-menu_crop() {
-  x import -window "$win" -crop 150x45+50+125 +repage "$work/menu-$1.png" || fail "no screenshot"
+# crop NAME GEOMETRY: that part of the window, kept as NAME.
+crop() {
+  x import -window "$win" -crop "$2" +repage "$work/crop-$1.png" || fail "no screenshot"
 }
 # same_picture A B: the two crops differ in no more than a few pixels.
 same_picture() {
   local differ
-  differ=$(x compare -metric AE -fuzz 8% "$work/menu-$1.png" "$work/menu-$2.png" null: 2>&1)
+  differ=$(x compare -metric AE -fuzz 8% "$work/crop-$1.png" "$work/crop-$2.png" null: 2>&1)
   [ "${differ%%.*}" -le 40 ] 2>/dev/null
 }
+
+# menu_crop NAME: the part of the window where the open "View" menu shows its lower rows.
+menu_crop() { crop "menu-$1" 150x45+50+125; }
 
 scenario_view_menu() {
   start_program
@@ -427,17 +430,17 @@ scenario_view_menu() {
   click "${view_right[@]}"
   sleep 0.5
   menu_crop right
-  same_picture open right || fail "the View menu closed when Right was clicked with the preview shown"
+  same_picture menu-open menu-right || fail "the View menu closed when Right was clicked with the preview shown"
   click "${view_left[@]}"
   sleep 0.5
   menu_crop left
-  same_picture open left || fail "the View menu closed when Left was clicked with the preview shown"
+  same_picture menu-open menu-left || fail "the View menu closed when Left was clicked with the preview shown"
   shot dark_view_menu
   activate "$win"
   key Escape
   sleep 0.5
   menu_crop escape
-  ! same_picture open escape || fail "Escape left the View menu open"
+  ! same_picture menu-open menu-escape || fail "Escape left the View menu open"
 
   # The light theme's menus, for a look (TESSAREL_SHOTS).
   click "${theme_switch[@]}"
@@ -463,15 +466,7 @@ scenario_view_menu() {
 }
 
 # hover_crop NAME: the part of the window where the working name's hover text shows.
-hover_crop() {
-  x import -window "$win" -crop 620x170+170+85 +repage "$work/hover-$1.png" || fail "no screenshot"
-}
-# hover_alike A B: the two crops differ in no more than a few pixels.
-hover_alike() {
-  local differ
-  differ=$(x compare -metric AE -fuzz 8% "$work/hover-$1.png" "$work/hover-$2.png" null: 2>&1)
-  [ "${differ%%.*}" -le 40 ] 2>/dev/null
-}
+hover_crop() { crop "hover-$1" 620x170+170+85; }
 
 scenario_hover_leave() {
   # The working name's info button shows its hover text; the pointer then leaves the window in one
@@ -481,11 +476,11 @@ scenario_hover_leave() {
   point_at "${blank[@]}"
   hover_crop before
   point_at "${info[@]}"
-  hover_shown() { hover_crop hovered && ! hover_alike before hovered; }
+  hover_shown() { hover_crop hovered && ! same_picture hover-before hover-hovered; }
   wait_until 10 hover_shown || fail "no hover text beside the working name's info button"
   shot hover_text_shown
   x xdotool mousemove $((screen_w - 10)) $((screen_h - 10))
-  hover_gone() { hover_crop left && hover_alike before left; }
+  hover_gone() { hover_crop left && same_picture hover-before hover-left; }
   wait_until 3 hover_gone || fail "the hover text stayed on screen after the pointer left the window"
   shot hover_text_left
   close_program
