@@ -226,7 +226,8 @@ BENCHMARK(BM_long_paragraph)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_long_paragraph_first_layout(benchmark::State& state) {
     Project project = one_paragraph(std::size_t{1} << 20);
     if (state.range(0) == 1) {
-        const std::string sentence = "本项目由五个国家的合作伙伴组成，各方在相关领域拥有多年的研究经验。工作计划分为三个阶段：";
+        const std::string sentence =
+            "本项目由五个国家的合作伙伴组成，各方在相关领域拥有多年的研究经验。工作计划分为三个阶段：";
         std::string& text = project.idea.introduction[0].note;
         text.clear();
         while (text.size() + sentence.size() <= (std::size_t{1} << 20)) text += sentence;

@@ -54,7 +54,8 @@ constexpr float wrap_width = 600.0f;
 
 void run_break_rows(benchmark::State& state, const std::string& text) {
     const ImFont& font = body_font();
-    for (auto _ : state) benchmark::DoNotOptimize(break_rows(text, font, font.FontSize, wrap_width));
+    TextSegmenter segmenter;
+    for (auto _ : state) benchmark::DoNotOptimize(break_rows(segmenter, text, font, font.FontSize, wrap_width));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 

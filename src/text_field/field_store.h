@@ -24,6 +24,7 @@ struct FieldStore {
     const std::string* bound = nullptr;
     std::vector<std::uint32_t> edit_scopes;  // the identifier scopes of its field
     EditBuffer edit;
+    TextSegmenter segmenter;  // for the rows of fields without a row cache
     float blink = 0.0f;
     float scroll_x = 0.0f;  // how far a single line being edited is scrolled
     bool dragging = false;

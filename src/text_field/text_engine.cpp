@@ -353,7 +353,7 @@ void lay_out_rows(EditBuffer& b) {
     if (b.single_line)
         b.rows.assign(1, line_row(b));
     else
-        b.rows = break_rows(b.text, *b.font, b.size, b.wrap_width);
+        b.rows = break_rows(b.segmenter, b.text, *b.font, b.size, b.wrap_width);
 }
 
 }  // namespace

@@ -149,7 +149,8 @@ TEST_F(GrownFonts, AJoiningMarkNoFaceHasTakesNoRoom) {
     EXPECT_FALSE(mark->Visible);
     EXPECT_EQ(mark->AdvanceX, 0.0f);
     EXPECT_EQ(body->GetCharAdvance(0x20E3), 0.0f);
-    const auto rows = break_rows("1\u20E3", *body, body->FontSize, 1000.0f);
+    TextSegmenter segmenter;
+    const auto rows = break_rows(segmenter, "1\u20E3", *body, body->FontSize, 1000.0f);
     EXPECT_FLOAT_EQ(rows_width(rows), body->CalcTextSizeA(body->FontSize, FLT_MAX, 0.0f, "1").x);
 }
 
