@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text_field/grapheme_clusters.h"
@@ -170,6 +171,25 @@ void BM_PreviousWordStart_Chinese100KB(benchmark::State& state) {
     run_steps(state, paragraph(chinese_sentence, hundred_kilobytes), previous_word_start);
 }
 BENCHMARK(BM_PreviousWordStart_Chinese100KB);
+
+// A paragraph without punctuation: one dictionary run.
+std::string unpunctuated(const std::string& sentence, std::size_t size) {
+    std::string text = paragraph(sentence, size);
+    for (const std::string_view mark : {"，", "。", "："})
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.erase(at, mark.size());
+    return text;
+}
+
+void BM_PreviousWordStart_UnpunctuatedChinese100KB(benchmark::State& state) {
+    run_steps(state, unpunctuated(chinese_sentence, hundred_kilobytes), previous_word_start);
+}
+BENCHMARK(BM_PreviousWordStart_UnpunctuatedChinese100KB);
+
+void BM_NextWordStart_UnpunctuatedChinese100KB(benchmark::State& state) {
+    run_steps(state, unpunctuated(chinese_sentence, hundred_kilobytes), next_word_start);
+}
+BENCHMARK(BM_NextWordStart_UnpunctuatedChinese100KB);
 
 void BM_WordAt_Chinese100KB(benchmark::State& state) {
     run_steps(state, paragraph(chinese_sentence, hundred_kilobytes), word_at);
