@@ -32,21 +32,9 @@ ClusterJoin cluster_join(char32_t c) {
     }
 }
 
-bool joins_previous_character(char32_t c) { return cluster_join(c) == ClusterJoin::previous; }
-
 bool joins_next_character(char32_t c) { return cluster_join(c) == ClusterJoin::next; }
 
-bool is_combining_mark(char32_t c) { return (category_mask(c) & U_GC_M_MASK) != 0; }
-
 bool is_letter(char32_t c) { return (category_mask(c) & U_GC_L_MASK) != 0; }
-
-bool is_emoji_presentation(char32_t c) { return has(c, UCHAR_EMOJI_PRESENTATION); }
-
-bool is_extended_pictographic(char32_t c) { return has(c, UCHAR_EXTENDED_PICTOGRAPHIC); }
-
-bool is_emoji_modifier(char32_t c) { return has(c, UCHAR_EMOJI_MODIFIER); }
-
-bool is_regional_indicator(char32_t c) { return has(c, UCHAR_REGIONAL_INDICATOR); }
 
 bool is_variation_selector(char32_t c) { return has(c, UCHAR_VARIATION_SELECTOR); }
 
