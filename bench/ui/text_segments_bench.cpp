@@ -1,6 +1,6 @@
-// What the text segmentation costs a note field: the line breaks and clusters
-// of a first layout of a long paragraph, beside today's break_rows on the same
-// text, and the single steps the caret and word keys take.
+// What the text segmentation costs a note field: the rows of a first layout
+// of a long paragraph, the line breaks and clusters of that paragraph on
+// their own, and the single steps the caret and word keys take.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
@@ -82,27 +82,11 @@ void run_clusters(benchmark::State& state, const std::string& text) {
     state.counters["clusters"] = static_cast<double>(ends.size());
 }
 
-// What a first layout asks of the segmentation: every line break, and every
-// cluster end for the words longer than a row.
-void run_first_layout(benchmark::State& state, const std::string& text) {
-    TextSegmenter segmenter;
-    std::vector<LineBreak> breaks;
-    std::vector<std::size_t> ends;
-    for (auto _ : state) {
-        find_line_breaks(segmenter, text, breaks);
-        find_cluster_ends(segmenter, text, ends);
-        benchmark::DoNotOptimize(ends.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-}
+void BM_BreakRows_Latin1MB(benchmark::State& state) { run_break_rows(state, paragraph(latin_sentence, megabyte)); }
+BENCHMARK(BM_BreakRows_Latin1MB)->Unit(benchmark::kMillisecond);
 
-void BM_BreakRowsToday_Latin1MB(benchmark::State& state) { run_break_rows(state, paragraph(latin_sentence, megabyte)); }
-BENCHMARK(BM_BreakRowsToday_Latin1MB)->Unit(benchmark::kMillisecond);
-
-void BM_BreakRowsToday_Chinese1MB(benchmark::State& state) {
-    run_break_rows(state, paragraph(chinese_sentence, megabyte));
-}
-BENCHMARK(BM_BreakRowsToday_Chinese1MB)->Unit(benchmark::kMillisecond);
+void BM_BreakRows_Chinese1MB(benchmark::State& state) { run_break_rows(state, paragraph(chinese_sentence, megabyte)); }
+BENCHMARK(BM_BreakRows_Chinese1MB)->Unit(benchmark::kMillisecond);
 
 void BM_LineBreaks_Latin1MB(benchmark::State& state) { run_line_breaks(state, paragraph(latin_sentence, megabyte)); }
 BENCHMARK(BM_LineBreaks_Latin1MB)->Unit(benchmark::kMillisecond);
@@ -119,16 +103,6 @@ void BM_ClusterEnds_Mixed100KB(benchmark::State& state) {
     run_clusters(state, paragraph(mixed_sentence, hundred_kilobytes));
 }
 BENCHMARK(BM_ClusterEnds_Mixed100KB)->Unit(benchmark::kMicrosecond);
-
-void BM_FirstLayoutSegments_Latin1MB(benchmark::State& state) {
-    run_first_layout(state, paragraph(latin_sentence, megabyte));
-}
-BENCHMARK(BM_FirstLayoutSegments_Latin1MB)->Unit(benchmark::kMillisecond);
-
-void BM_FirstLayoutSegments_Chinese1MB(benchmark::State& state) {
-    run_first_layout(state, paragraph(chinese_sentence, megabyte));
-}
-BENCHMARK(BM_FirstLayoutSegments_Chinese1MB)->Unit(benchmark::kMillisecond);
 
 // Single steps at places spread over a 100 KB paragraph: each points an
 // iterator at the text again, as a key press does.
