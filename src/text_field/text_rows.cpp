@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace tessarel {
 
@@ -130,13 +131,14 @@ float unit_advance(const ImFont& font, float size, char32_t code) {
 std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text, const ImFont& font, float size,
                                 float wrap_width, std::vector<LineBreak>& places) {
     const bool wraps = std::isfinite(wrap_width) && wrap_width > 0.0f;
+    const float wrap = wraps ? wrap_width : std::numeric_limits<float>::infinity();
     if (wraps && places.empty()) find_line_breaks(segmenter, text, places);
     const Advances advances(font, size);
     Layout l{segmenter, text, advances, {}, {}};
     start_row(l, 0, 0);
     std::size_t next_place = 0;  // the first of places not passed
     std::size_t unit = 0;
-    for (std::size_t i = 0; i < text.size(); ++unit) {
+    for (std::size_t i = 0; i < text.size();) {
         const TextUnit u = unit_at(text, i);
         const std::size_t next = i + u.size;
         if (u.code == '\n') {
@@ -144,25 +146,46 @@ std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text,
             l.rows.back().end = next;
             l.rows.back().hard = true;
             start_row(l, next, unit + 1);
-            i = next;
-            continue;
+        } else {
+            const float advance = advances.of(u.code);
+            if (wraps) {
+                while (next_place < places.size() && places[next_place].at < i) ++next_place;
+                if (next_place < places.size() && places[next_place].at == i && l.row.units > 0)
+                    l.last_break = next_place;
+                // Where this unit would overflow the row, the row ends before
+                // it; what goes on may overflow the next row again.
+                while (l.row.units > 0 && l.width + advance > wrap && !hangs(u.code)) {
+                    const std::size_t end = row_end_for(l, places, i);
+                    if (end == none) break;
+                    end_row(l, end, i);
+                }
+            }
+            l.width += advance;
+            if (l.first_odd == none && !drawn_as_is(u.code)) l.first_odd = i;
+            l.row.units += 1;
         }
-        const float advance = advances.of(u.code);
+        i = next;
+        ++unit;
+        // Then, up to the next place, printable ASCII that overflows nothing
+        // (most of a Latin row) needs none of the above.
+        std::size_t limit = text.size();
         if (wraps) {
             while (next_place < places.size() && places[next_place].at < i) ++next_place;
-            if (next_place < places.size() && places[next_place].at == i && l.row.units > 0) l.last_break = next_place;
-            // Where this unit would overflow the row, the row ends before it;
-            // what goes on may overflow the next row again.
-            while (l.row.units > 0 && l.width + advance > wrap_width && !hangs(u.code)) {
-                const std::size_t end = row_end_for(l, places, i);
-                if (end == none) break;
-                end_row(l, end, i);
-            }
+            if (next_place < places.size()) limit = places[next_place].at;
         }
-        l.width += advance;
-        if (l.first_odd == none && !drawn_as_is(u.code)) l.first_odd = i;
-        l.row.units += 1;
-        i = next;
+        float width = l.width;
+        std::size_t units = l.row.units;
+        for (; i < limit; ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte < 0x20 || byte >= 0x80) break;
+            const float advance = advances.ascii[byte];
+            if (width + advance > wrap && byte != ' ') break;
+            width += advance;
+            ++units;
+        }
+        unit += units - l.row.units;
+        l.width = width;
+        l.row.units = units;
     }
     l.rows.push_back(finished(l, text.size(), l.row.units, l.width));
     return std::move(l.rows);
