@@ -202,6 +202,26 @@ TEST_P(CaretClusters, AClickInsideAClusterGoesToItsNearerEdge) {
     }
 }
 
+// Up and Down in a note field land at the cluster edge nearest the column;
+// End stops before a line break, "\r\n" being one cluster.
+TEST_P(CaretClusters, RowsAreReachedAtClusterEdges) {
+    if (GetParam()) GTEST_SKIP() << "one row";
+    start_with("mmmmm\n" + scientist + scientist);
+    driver.press_key(ImGuiKey_Home, ImGuiMod_Ctrl);
+    for (int i = 0; i < 3; ++i) driver.press_key(ImGuiKey_RightArrow);
+    ASSERT_GT(width_of("mmm"), width_of(scientist) / 2.0f);
+    ASSERT_LT(width_of("mmm"), width_of(scientist) * 1.5f);
+    driver.press_key(ImGuiKey_DownArrow);
+    driver.type("|");
+    EXPECT_EQ(text, "mmmmm\n" + scientist + "|" + scientist);
+
+    start_with("ab\r\ncd");
+    driver.press_key(ImGuiKey_Home, ImGuiMod_Ctrl);
+    driver.press_key(ImGuiKey_End);
+    driver.type("|");
+    EXPECT_EQ(text, "ab|\r\ncd");
+}
+
 // Word steps take ICU's words in either field.
 TEST_P(CaretClusters, WordStepsTakeDictionaryWords) {
     start_with("研究项目的目标");  // the aim of the project
