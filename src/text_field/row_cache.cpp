@@ -49,8 +49,8 @@ const RowLayout& cached_rows(RowCache& cache, const std::string& text, const ImF
     }
     const int frame = ImGui::GetFrameCount();
     layout.used = frame;
-    if (std::all_of(kept.layouts.begin(), kept.layouts.end(),
-                    [&](const RowLayout& l) { return !l.rows.empty() && l.used == frame; }))
+    if (!kept.places.empty() && std::all_of(kept.layouts.begin(), kept.layouts.end(),
+                                            [&](const RowLayout& l) { return !l.rows.empty() && l.used == frame; }))
         std::vector<LineBreak>().swap(kept.places);
     return layout;
 }
