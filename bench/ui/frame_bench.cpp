@@ -1,8 +1,8 @@
 // One full editor frame, headless with the program's font atlas: view level 4, every block open, the
 // preview panel fully open at its default width, a 1280 × 768 window, and a generated project whose
 // notes are spread over every list of every section; the same with every note a paragraph; one long
-// paragraph at the top and at the end of both columns; the frame of one keystroke in a paragraph; and
-// the frame of one undo of a large paste.
+// paragraph at the top and at the end of both columns; the frame that first lays it out; the frame of
+// one keystroke in a paragraph; and the frame of one undo of a large paste.
 
 #include <benchmark/benchmark.h>
 
@@ -219,6 +219,33 @@ void BM_long_paragraph(benchmark::State& state) {
     count_heights(state, shell.driver);
 }
 BENCHMARK(BM_long_paragraph)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The frame that first lays out a 1 MB paragraph in the editor and the preview:
+// each iteration changes the paragraph's last byte (not timed), so that no
+// rows are kept for it. Latin prose (0) or Chinese (1).
+void BM_long_paragraph_first_layout(benchmark::State& state) {
+    Project project = one_paragraph(std::size_t{1} << 20);
+    if (state.range(0) == 1) {
+        const std::string sentence =
+            "本项目由五个国家的合作伙伴组成，各方在相关领域拥有多年的研究经验。工作计划分为三个阶段：";
+        std::string& text = project.idea.introduction[0].note;
+        text.clear();
+        while (text.size() + sentence.size() <= (std::size_t{1} << 20)) text += sentence;
+        text += 'a';
+    }
+    OpenShell shell(std::move(project));
+    shell.detach_log();
+    if (!shell.preview_open()) state.SkipWithError("the preview panel is not open");
+    std::string& note = shell.app->editor.project.idea.introduction[0].note;
+    for (auto _ : state) {
+        state.PauseTiming();
+        note.back() = note.back() == 'a' ? 'b' : 'a';
+        state.ResumeTiming();
+        shell.driver.run_frame();
+    }
+    count_heights(state, shell.driver);
+}
+BENCHMARK(BM_long_paragraph_first_layout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One keystroke typed at the end of a 100 KB paragraph being edited: the
 // frame that takes it.

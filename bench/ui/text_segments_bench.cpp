@@ -1,10 +1,11 @@
-// What the text segmentation costs a note field: the line breaks and clusters
-// of a first layout of a long paragraph, beside today's break_rows on the same
-// text, and the single steps the caret and word keys take.
+// What the text segmentation costs a note field: the rows of a first layout
+// of a long paragraph, the line breaks and clusters of that paragraph on
+// their own, and the single steps the caret and word keys take.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text_field/grapheme_clusters.h"
@@ -54,7 +55,8 @@ constexpr float wrap_width = 600.0f;
 
 void run_break_rows(benchmark::State& state, const std::string& text) {
     const ImFont& font = body_font();
-    for (auto _ : state) benchmark::DoNotOptimize(break_rows(text, font, font.FontSize, wrap_width));
+    TextSegmenter segmenter;
+    for (auto _ : state) benchmark::DoNotOptimize(break_rows(segmenter, text, font, font.FontSize, wrap_width));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
@@ -80,27 +82,11 @@ void run_clusters(benchmark::State& state, const std::string& text) {
     state.counters["clusters"] = static_cast<double>(ends.size());
 }
 
-// What a first layout asks of the segmentation: every line break, and every
-// cluster end for the words longer than a row.
-void run_first_layout(benchmark::State& state, const std::string& text) {
-    TextSegmenter segmenter;
-    std::vector<LineBreak> breaks;
-    std::vector<std::size_t> ends;
-    for (auto _ : state) {
-        find_line_breaks(segmenter, text, breaks);
-        find_cluster_ends(segmenter, text, ends);
-        benchmark::DoNotOptimize(ends.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-}
+void BM_BreakRows_Latin1MB(benchmark::State& state) { run_break_rows(state, paragraph(latin_sentence, megabyte)); }
+BENCHMARK(BM_BreakRows_Latin1MB)->Unit(benchmark::kMillisecond);
 
-void BM_BreakRowsToday_Latin1MB(benchmark::State& state) { run_break_rows(state, paragraph(latin_sentence, megabyte)); }
-BENCHMARK(BM_BreakRowsToday_Latin1MB)->Unit(benchmark::kMillisecond);
-
-void BM_BreakRowsToday_Chinese1MB(benchmark::State& state) {
-    run_break_rows(state, paragraph(chinese_sentence, megabyte));
-}
-BENCHMARK(BM_BreakRowsToday_Chinese1MB)->Unit(benchmark::kMillisecond);
+void BM_BreakRows_Chinese1MB(benchmark::State& state) { run_break_rows(state, paragraph(chinese_sentence, megabyte)); }
+BENCHMARK(BM_BreakRows_Chinese1MB)->Unit(benchmark::kMillisecond);
 
 void BM_LineBreaks_Latin1MB(benchmark::State& state) { run_line_breaks(state, paragraph(latin_sentence, megabyte)); }
 BENCHMARK(BM_LineBreaks_Latin1MB)->Unit(benchmark::kMillisecond);
@@ -117,16 +103,6 @@ void BM_ClusterEnds_Mixed100KB(benchmark::State& state) {
     run_clusters(state, paragraph(mixed_sentence, hundred_kilobytes));
 }
 BENCHMARK(BM_ClusterEnds_Mixed100KB)->Unit(benchmark::kMicrosecond);
-
-void BM_FirstLayoutSegments_Latin1MB(benchmark::State& state) {
-    run_first_layout(state, paragraph(latin_sentence, megabyte));
-}
-BENCHMARK(BM_FirstLayoutSegments_Latin1MB)->Unit(benchmark::kMillisecond);
-
-void BM_FirstLayoutSegments_Chinese1MB(benchmark::State& state) {
-    run_first_layout(state, paragraph(chinese_sentence, megabyte));
-}
-BENCHMARK(BM_FirstLayoutSegments_Chinese1MB)->Unit(benchmark::kMillisecond);
 
 // Single steps at places spread over a 100 KB paragraph: each points an
 // iterator at the text again, as a key press does.
@@ -169,6 +145,25 @@ void BM_PreviousWordStart_Chinese100KB(benchmark::State& state) {
     run_steps(state, paragraph(chinese_sentence, hundred_kilobytes), previous_word_start);
 }
 BENCHMARK(BM_PreviousWordStart_Chinese100KB);
+
+// A paragraph without punctuation: one dictionary run.
+std::string unpunctuated(const std::string& sentence, std::size_t size) {
+    std::string text = paragraph(sentence, size);
+    for (const std::string_view mark : {"，", "。", "："})
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.erase(at, mark.size());
+    return text;
+}
+
+void BM_PreviousWordStart_UnpunctuatedChinese100KB(benchmark::State& state) {
+    run_steps(state, unpunctuated(chinese_sentence, hundred_kilobytes), previous_word_start);
+}
+BENCHMARK(BM_PreviousWordStart_UnpunctuatedChinese100KB);
+
+void BM_NextWordStart_UnpunctuatedChinese100KB(benchmark::State& state) {
+    run_steps(state, unpunctuated(chinese_sentence, hundred_kilobytes), next_word_start);
+}
+BENCHMARK(BM_NextWordStart_UnpunctuatedChinese100KB);
 
 void BM_WordAt_Chinese100KB(benchmark::State& state) {
     run_steps(state, paragraph(chinese_sentence, hundred_kilobytes), word_at);

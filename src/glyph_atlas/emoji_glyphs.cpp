@@ -3,6 +3,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <unicode/uchar.h>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -20,7 +22,11 @@ struct EmojiGlyphs::Face {
     float strike_height = 0.0f;  // its height
 };
 
-bool is_joining_mark(char32_t c) { return c == 0x200D || c == 0x20E3 || (c >= 0xFE00 && c <= 0xFE0F); }
+bool is_joining_mark(char32_t c) {
+    constexpr char32_t keycap_mark = 0x20E3;
+    return c == keycap_mark ||
+           (c <= 0x10FFFF && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT));
+}
 
 EmojiGlyphs::EmojiGlyphs(const std::string& emoji_face) : face_(new Face) {
     if (FT_Init_FreeType(&face_->library) != 0) {

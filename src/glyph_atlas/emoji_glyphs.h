@@ -48,8 +48,10 @@ private:
     std::vector<Slot> slots_;
 };
 
-// Marks that only join or vary the characters around them (zero-width
-// joiner, variation selectors, the keycap mark): drawn as nothing.
+// Characters that only join or vary the characters around them, drawn as
+// nothing when no face has them: what Unicode calls default ignorable (the
+// zero-width joiner, variation selectors, tags), and the keycap mark, which
+// the atlas cannot combine with its digit.
 bool is_joining_mark(char32_t c);
 
 }  // namespace tessarel

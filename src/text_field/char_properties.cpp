@@ -32,24 +32,14 @@ ClusterJoin cluster_join(char32_t c) {
     }
 }
 
-bool joins_previous_character(char32_t c) { return cluster_join(c) == ClusterJoin::previous; }
-
 bool joins_next_character(char32_t c) { return cluster_join(c) == ClusterJoin::next; }
 
-bool is_combining_mark(char32_t c) { return (category_mask(c) & U_GC_M_MASK) != 0; }
-
 bool is_letter(char32_t c) { return (category_mask(c) & U_GC_L_MASK) != 0; }
-
-bool is_emoji_presentation(char32_t c) { return has(c, UCHAR_EMOJI_PRESENTATION); }
-
-bool is_extended_pictographic(char32_t c) { return has(c, UCHAR_EXTENDED_PICTOGRAPHIC); }
-
-bool is_emoji_modifier(char32_t c) { return has(c, UCHAR_EMOJI_MODIFIER); }
-
-bool is_regional_indicator(char32_t c) { return has(c, UCHAR_REGIONAL_INDICATOR); }
 
 bool is_variation_selector(char32_t c) { return has(c, UCHAR_VARIATION_SELECTOR); }
 
 bool is_blank(char32_t c) { return c <= last_code_point && u_isblank(static_cast<UChar32>(c)); }
+
+bool is_white_space(char32_t c) { return c <= last_code_point && u_isUWhiteSpace(static_cast<UChar32>(c)); }
 
 }  // namespace tessarel

@@ -25,6 +25,7 @@ struct FieldStore {
     const std::string* bound = nullptr;
     std::vector<std::uint32_t> edit_scopes;  // the identifier scopes of its field
     EditBuffer edit;
+    TextSegmenter segmenter;  // for the rows of fields without a row cache
     float blink = 0.0f;       // the caret's phase (text_field/caret_blink.h)
     double blink_time = 0.0;  // the toolkit's clock when blink was last counted
     float scroll_x = 0.0f;    // how far a single line being edited is scrolled

@@ -31,6 +31,7 @@ const RowLayout& cached_rows(RowCache& cache, const std::string& text, const ImF
     RememberedText& kept = cache.texts[&text];
     if (kept.text != text) {
         kept.text = text;
+        kept.places.clear();
         for (RowLayout& layout : kept.layouts) layout.rows.clear();
     }
     const auto found = std::find_if(kept.layouts.begin(), kept.layouts.end(), [&](const RowLayout& layout) {
@@ -43,16 +44,21 @@ const RowLayout& cached_rows(RowCache& cache, const std::string& text, const ImF
         layout.font = &font;
         layout.size = size;
         layout.wrap_width = wrap_width;
-        layout.rows = break_rows(text, font, size, wrap_width);
+        layout.rows = break_rows(cache.segmenter, text, font, size, wrap_width, kept.places);
         layout.widest = rows_width(layout.rows);
     }
-    layout.used = ImGui::GetFrameCount();
+    const int frame = ImGui::GetFrameCount();
+    layout.used = frame;
+    if (!kept.places.empty() && std::all_of(kept.layouts.begin(), kept.layouts.end(),
+                                            [&](const RowLayout& l) { return !l.rows.empty() && l.used == frame; }))
+        std::vector<LineBreak>().swap(kept.places);
     return layout;
 }
 
 void forget_rows_unused_since(RowCache& cache, int frame) {
     for (auto item = cache.texts.begin(); item != cache.texts.end();) {
         bool kept = false;
+        std::vector<LineBreak>().swap(item->second.places);
         for (RowLayout& layout : item->second.layouts) {
             if (layout.used < frame) layout = RowLayout{};
             kept = kept || !layout.rows.empty();

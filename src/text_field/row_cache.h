@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text_field/text_rows.h"
+#include "text_field/text_segmenter.h"
 
 #include <imgui.h>
 
@@ -30,14 +31,18 @@ struct RowLayout {
 };
 
 // A text as it was laid out, with a layout for each of the two widths a note
-// is shown at: its field in the editor and its label in the preview.
+// is shown at: its field in the editor and its label in the preview. The
+// places where its rows may end serve both layouts: they are let go once
+// both are of this frame, or with the next pruning.
 struct RememberedText {
     std::string text;
     std::array<RowLayout, 2> layouts;
+    std::vector<LineBreak> places;
 };
 
 struct RowCache {
     std::unordered_map<const std::string*, RememberedText> texts;  // by the text's owner
+    TextSegmenter segmenter;                                       // for every text laid out anew
 };
 
 // The rows of text in font at size, wrapping at wrap_width: kept ones when
@@ -47,7 +52,8 @@ struct RowCache {
 const RowLayout& cached_rows(RowCache& cache, const std::string& text, const ImFont& font, float size,
                              float wrap_width);
 
-// Drops the layouts last used before frame, and the texts left with none.
+// Drops the layouts last used before frame, and the texts left with none;
+// lets go of every text's kept places.
 void forget_rows_unused_since(RowCache& cache, int frame);
 
 }  // namespace tessarel

@@ -2,7 +2,10 @@
 
 #include "glyph_atlas/atlas_generation.h"
 #include "glyph_atlas/glyph_coverage.h"
+#include "text_field/char_properties.h"
+#include "text_field/grapheme_clusters.h"
 #include "text_field/text_units.h"
+#include "text_field/word_pieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,43 +102,17 @@ void STB_TEXTEDIT_LAYOUTROW(StbTexteditRow* r, EditBuffer* b, int first) {
     r->num_chars = row_end > start ? static_cast<int>(row_end - start) : 0;
 }
 
-bool is_blank_unit(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x3000; }
-// Chinese and Japanese are written without spaces: each character counts as
-// a word of its own, or Ctrl+Backspace would take a whole paragraph.
-bool is_ideograph_unit(char32_t c) {
-    return (c >= 0x3040 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-bool is_fullwidth_alnum(char32_t c) {
-    return (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
-}
-bool is_mark_unit(char32_t c) {
-    if (c >= 0x3000 && c <= 0x303F) return true;  // CJK punctuation
-    if (c >= 0xFF00 && c <= 0xFF65) return !is_fullwidth_alnum(c);
-    return c != 0 && c < 0x80 && std::strchr(",;:.!?()[]{}|\"'", static_cast<int>(c));
-}
-bool is_word_unit(char32_t c) { return !is_blank_unit(c) && !is_mark_unit(c); }
-bool same_kind(char32_t a, char32_t b) {
-    if (is_ideograph_unit(a) || is_ideograph_unit(b)) return false;
-    return is_word_unit(a) == is_word_unit(b) && is_mark_unit(a) == is_mark_unit(b);
-}
-
-// Windows' way: back to the start of the word before the caret, or on to the
-// start of the next one; a run of punctuation counts as a word.
+// Windows' way, by the word boundaries of Unicode and ICU's dictionaries
+// (text_field/word_pieces.h): back to the start of the word before the
+// caret, or on to the start of the next one; a run of punctuation counts as
+// a word.
 int STB_TEXTEDIT_MOVEWORDLEFT(EditBuffer* b, int c) {
-    while (c > 0 && is_blank_unit(STB_TEXTEDIT_GETCHAR(b, c - 1))) --c;
-    if (c == 0) return 0;
-    const char32_t kind = STB_TEXTEDIT_GETCHAR(b, --c);
-    while (c > 0 && same_kind(STB_TEXTEDIT_GETCHAR(b, c - 1), kind)) --c;
-    return c;
+    const std::size_t at = byte_of(*b, static_cast<std::size_t>(std::max(c, 0)));
+    return static_cast<int>(unit_of(*b, previous_word_start(b->segmenter, b->text, at)));
 }
 int STB_TEXTEDIT_MOVEWORDRIGHT(EditBuffer* b, int c) {
-    const int n = STB_TEXTEDIT_STRINGLEN(b);
-    if (c < n && !is_blank_unit(STB_TEXTEDIT_GETCHAR(b, c))) {
-        const char32_t kind = STB_TEXTEDIT_GETCHAR(b, c++);
-        while (c < n && same_kind(STB_TEXTEDIT_GETCHAR(b, c), kind)) ++c;
-    }
-    while (c < n && is_blank_unit(STB_TEXTEDIT_GETCHAR(b, c))) ++c;
-    return c;
+    const std::size_t at = byte_of(*b, static_cast<std::size_t>(std::max(c, 0)));
+    return static_cast<int>(unit_of(*b, next_word_start(b->segmenter, b->text, at)));
 }
 #define STB_TEXTEDIT_MOVEWORDLEFT STB_TEXTEDIT_MOVEWORDLEFT
 #define STB_TEXTEDIT_MOVEWORDRIGHT STB_TEXTEDIT_MOVEWORDRIGHT
@@ -214,10 +191,13 @@ void key(EditBuffer& b, int k, bool select) {
     b.at_row_end = false;
 }
 
+// Before a hard row's line break, "\r\n" being one.
 int row_end_position(const EditBuffer& b, std::size_t r) {
     const TextRow& row = b.rows[r];
-    const int end = static_cast<int>(row.first_unit + row.units);
-    return row.hard ? end - 1 : end;
+    const std::size_t end = row.first_unit + row.units;
+    if (!row.hard) return static_cast<int>(end);
+    const bool crlf = row.units >= 2 && b.units[end - 2] == '\r';
+    return static_cast<int>(crlf ? end - 2 : end - 1);
 }
 
 // Whether a caret at the end of row r (after its last unit) shows there
@@ -232,17 +212,60 @@ std::size_t caret_row(EditBuffer& b) {
     return r;
 }
 
-// The position in row r nearest to x.
-int position_at_x(const EditBuffer& b, std::size_t r, float x) {
-    const TextRow& row = b.rows[r];
+// The grapheme cluster edge after or before the position.
+int cluster_step(EditBuffer& b, int position, bool forward) {
+    const std::size_t at = byte_of(b, static_cast<std::size_t>(std::max(position, 0)));
+    const std::size_t to =
+        forward ? next_cluster_boundary(b.segmenter, b.text, at) : previous_cluster_boundary(b.segmenter, b.text, at);
+    return static_cast<int>(unit_of(b, to));
+}
+
+// The cluster edge in row r nearest to x.
+int position_at_x(EditBuffer& b, std::size_t r, float x) {
     const int last = row_end_position(b, r);
     float left = 0.0f;
-    for (int i = static_cast<int>(row.first_unit); i < last; ++i) {
-        const float w = advance_of(b, b.units[static_cast<std::size_t>(i)]);
+    for (int i = static_cast<int>(b.rows[r].first_unit); i < last;) {
+        const int end = std::min(cluster_step(b, i, true), last);
+        float w = 0.0f;
+        for (int k = i; k < end; ++k) w += advance_of(b, b.units[static_cast<std::size_t>(k)]);
         if (x < left + w * 0.5f) return i;
         left += w;
+        i = end;
     }
     return last;
+}
+
+// A place the toolkit's engine found for x in a row, moved out of the
+// cluster it may fall in (a letter's marks, an emoji's parts) to the
+// nearer edge.
+int cluster_edge(EditBuffer& b, int position, float x) {
+    const std::size_t at = byte_of(b, static_cast<std::size_t>(std::max(position, 0)));
+    if (is_cluster_boundary(b.segmenter, b.text, at)) return position;
+    const int first = cluster_step(b, position, false);
+    const int last = cluster_step(b, position, true);
+    const std::size_t r = row_starting_at(b, first);
+    if (last > row_end_position(b, r)) return first;
+    const float left = engine::x_in_row(b, r, first);
+    const float right = engine::x_in_row(b, r, last);
+    return x - left < right - x ? first : last;
+}
+
+// Left and Right, by cluster: without Shift a selection gives way to its edge.
+void step(EditBuffer& b, bool forward, bool select) {
+    auto& s = stb(b);
+    stb_textedit_clamp(&b, &s);
+    if (!select && STB_TEXT_HAS_SELECTION(&s)) {
+        if (forward)
+            stb_textedit_move_to_last(&b, &s);
+        else
+            stb_textedit_move_to_first(&s);
+    } else {
+        if (select) stb_textedit_prep_selection_at_cursor(&s);
+        s.cursor = cluster_step(b, s.cursor, forward);
+        if (select) s.select_end = s.cursor;
+    }
+    s.has_preferred_x = 0;
+    b.at_row_end = false;
 }
 
 void vertical(EditBuffer& b, int delta, bool select) {
@@ -353,7 +376,7 @@ void lay_out_rows(EditBuffer& b) {
     if (b.single_line)
         b.rows.assign(1, line_row(b));
     else
-        b.rows = break_rows(b.text, *b.font, b.size, b.wrap_width);
+        b.rows = break_rows(b.segmenter, b.text, *b.font, b.size, b.wrap_width);
 }
 
 }  // namespace
@@ -445,35 +468,28 @@ CaretPlace caret_place(EditBuffer& b) {
 void click(EditBuffer& b, float x, float y) {
     refresh(b);
     seal(b.history);
-    stb_textedit_click(&b, &stb(b), x, y);
+    auto& s = stb(b);
+    stb_textedit_click(&b, &s, x, y);
+    s.cursor = s.select_start = s.select_end = cluster_edge(b, s.cursor, x);
     note_row_end(b, y);
 }
 
 void drag(EditBuffer& b, float x, float y) {
     refresh(b);
     seal(b.history);
-    stb_textedit_drag(&b, &stb(b), x, y);
+    auto& s = stb(b);
+    stb_textedit_drag(&b, &s, x, y);
+    s.cursor = s.select_end = cluster_edge(b, s.cursor, x);
     note_row_end(b, y);
 }
 
 void select_word(EditBuffer& b) {
     seal(b.history);
     auto& s = stb(b);
-    const int n = static_cast<int>(b.units.size());
-    const auto unit = [&](int i) { return b.units[static_cast<std::size_t>(i)]; };
-    const auto in_word = [](char32_t c) { return is_word_unit(c) && !is_ideograph_unit(c); };
-    int first = std::clamp(s.cursor, 0, n);
-    int last = first;
-    if (last < n && is_ideograph_unit(unit(last)))
-        ++last;
-    else if (first > 0 && is_ideograph_unit(unit(first - 1)) && !(last < n && in_word(unit(last))))
-        --first;
-    else {
-        while (first > 0 && in_word(unit(first - 1))) --first;
-        while (last < n && in_word(unit(last))) ++last;
-    }
-    s.select_start = first;
-    s.select_end = s.cursor = last;
+    stb_textedit_clamp(&b, &s);
+    const WordPiece word = word_at(b.segmenter, b.text, byte_of(b, static_cast<std::size_t>(s.cursor)));
+    s.select_start = static_cast<int>(unit_of(b, word.begin));
+    s.select_end = s.cursor = static_cast<int>(unit_of(b, word.end));
     b.at_row_end = false;
 }
 
@@ -482,9 +498,9 @@ void move(EditBuffer& b, Move how, bool select, int rows) {
     seal(b.history);
     switch (how) {
         case Move::Left:
-            return key(b, STB_TEXTEDIT_K_LEFT, select);
+            return step(b, false, select);
         case Move::Right:
-            return key(b, STB_TEXTEDIT_K_RIGHT, select);
+            return step(b, true, select);
         case Move::WordLeft:
             return key(b, STB_TEXTEDIT_K_WORDLEFT, select);
         case Move::WordRight:
@@ -517,7 +533,7 @@ void type(EditBuffer& b, char32_t code) {
     if (b.single_line && code == '\n') return;
     const TextPlace before = start_change(b);
     key(b, static_cast<int>(code), false);
-    finish_change(b, ChangeKind::Typing, is_blank_unit(code), before);
+    finish_change(b, ChangeKind::Typing, is_white_space(code), before);
 }
 
 void erase(EditBuffer& b, bool forward, bool word) {
@@ -526,8 +542,18 @@ void erase(EditBuffer& b, bool forward, bool word) {
     // One character at a time grows a run; a word or a selection is a step of its own.
     const bool whole = word || STB_TEXT_HAS_SELECTION(&s);
     const ChangeKind kind = whole ? ChangeKind::Whole : forward ? ChangeKind::Delete : ChangeKind::Backspace;
-    const bool blank = is_blank_unit(STB_TEXTEDIT_GETCHAR(&b, forward ? s.cursor : s.cursor - 1));
-    if (word && !STB_TEXT_HAS_SELECTION(&s)) key(b, forward ? STB_TEXTEDIT_K_WORDRIGHT : STB_TEXTEDIT_K_WORDLEFT, true);
+    const bool blank = is_white_space(STB_TEXTEDIT_GETCHAR(&b, forward ? s.cursor : s.cursor - 1));
+    // What goes is chosen first: the word, or the cluster after the caret,
+    // or what Backspace takes of the cluster before it.
+    if (word && !STB_TEXT_HAS_SELECTION(&s)) {
+        key(b, forward ? STB_TEXTEDIT_K_WORDRIGHT : STB_TEXTEDIT_K_WORDLEFT, true);
+    } else if (!STB_TEXT_HAS_SELECTION(&s)) {
+        stb_textedit_clamp(&b, &s);
+        const std::size_t at = byte_of(b, static_cast<std::size_t>(s.cursor));
+        s.select_start = s.cursor;
+        s.select_end = forward ? cluster_step(b, s.cursor, true)
+                               : static_cast<int>(unit_of(b, backspace_start(b.segmenter, b.text, at)));
+    }
     key(b, forward ? STB_TEXTEDIT_K_DELETE : STB_TEXTEDIT_K_BACKSPACE, false);
     finish_change(b, kind, blank, before);
 }

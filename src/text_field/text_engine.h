@@ -2,6 +2,7 @@
 
 #include "text_field/edit_history.h"
 #include "text_field/text_rows.h"
+#include "text_field/text_segmenter.h"
 
 #include <imgui.h>
 
@@ -45,6 +46,7 @@ struct EditBuffer {
     // are turned into bytes without counting from the start.
     std::size_t mark_unit = 0;
     std::size_t mark_byte = 0;
+    TextSegmenter segmenter;  // for its rows, clusters and words
     std::unique_ptr<EngineState> state;
 };
 

@@ -1,7 +1,13 @@
 #include "text_field/text_rows.h"
 
+#include "text_field/char_properties.h"
+#include "text_field/grapheme_clusters.h"
+#include "text_field/line_breaks.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace tessarel {
 
@@ -9,25 +15,110 @@ namespace {
 
 constexpr std::size_t none = static_cast<std::size_t>(-1);
 
-bool is_blank(char32_t c) { return c == ' ' || c == '\t'; }
-
-// Scripts written without spaces between words: a row may end on either side
-// of any of their characters.
-bool breaks_anywhere(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x303F) || (c >= 0x3040 && c <= 0x9FFF) ||
-           (c >= 0xA000 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-// Marks that belong to the character before them: a row never starts with one.
-bool joins_previous(char32_t c) {
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) ||
-           c == 0x3099 || c == 0x309A || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF) ||
-           (c >= 0xE0020 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
-}
-
 bool drawn_as_is(char32_t c) { return c >= 0x20 ? !is_stray_byte(c) : c == '\t' || c == '\n'; }
+
+// Blanks hang at the end of their row: they never make it overflow, and its
+// width leaves them out.
+bool hangs(char32_t c) { return c < 0x80 ? c == ' ' || c == '\t' : is_blank(c); }
+
+// The advances of one font at one size, those of ASCII looked up once.
+struct Advances {
+    const ImFont& font;
+    float size = 0.0f;
+    std::array<float, 0x80> ascii{};
+
+    Advances(const ImFont& font, float size) : font(font), size(size) {
+        for (char32_t c = 0; c < 0x80; ++c) ascii[c] = unit_advance(font, size, c);
+    }
+    float of(char32_t c) const { return c < 0x80 ? ascii[c] : unit_advance(font, size, c); }
+};
+
+// The unit at `at`, ASCII without a call.
+TextUnit unit_at(std::string_view text, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    return byte < 0x80 ? TextUnit{byte, 1} : decode_unit(text, at);
+}
+
+// The rows so far and the one in the making. What a row needs only where it
+// ends (its width without trailing blanks, a break place checked against
+// the clusters) is found there: most places and blanks never end a row.
+struct Layout {
+    TextSegmenter& segmenter;
+    std::string_view text;
+    const Advances& advances;
+    std::vector<TextRow> rows;
+    TextRow row;                    // begin, first unit and units so far
+    float width = 0.0f;             // of the row so far, trailing blanks included
+    std::size_t first_odd = none;   // the row's first unit not drawn as it is
+    std::size_t last_break = none;  // the row's last break place (an index into the places)
+};
+
+// A piece of text as a row counts it.
+struct Piece {
+    std::size_t units = 0;
+    float width = 0.0f;
+    std::size_t first_odd = none;
+};
+
+Piece measure(const Layout& l, std::size_t begin, std::size_t end) {
+    Piece piece;
+    for (std::size_t i = begin; i < end; ++piece.units) {
+        const TextUnit u = unit_at(l.text, i);
+        piece.width += l.advances.of(u.code);
+        if (piece.first_odd == none && !drawn_as_is(u.code)) piece.first_odd = i;
+        i += u.size;
+    }
+    return piece;
+}
+
+// The row in the making as it is up to end, which ends it, width wide with
+// the blanks before end.
+TextRow finished(const Layout& l, std::size_t end, std::size_t units, float width) {
+    TextRow done = l.row;
+    done.end = end;
+    done.units = units;
+    for (std::size_t i = end; i > done.begin;) {
+        const std::size_t before = previous_unit_start(l.text, i);
+        const char32_t c = unit_at(l.text, before).code;
+        if (!hangs(c)) break;
+        width -= l.advances.of(c);
+        i = before;
+    }
+    done.width = std::max(width, 0.0f);
+    done.plain = l.first_odd == none || l.first_odd >= end;
+    return done;
+}
+
+void start_row(Layout& l, std::size_t begin, std::size_t first_unit) {
+    l.row = TextRow{begin, begin, first_unit, 0, 0.0f, false, true};
+    l.width = 0.0f;
+    l.first_odd = none;
+    l.last_break = none;
+}
+
+// Ends the row in the making at `place`: the units from there to `at` go on
+// to the next row.
+void end_row(Layout& l, std::size_t place, std::size_t at) {
+    const Piece carried = measure(l, place, at);
+    const TextRow done = finished(l, place, l.row.units - carried.units, l.width - carried.width);
+    l.rows.push_back(done);
+    start_row(l, place, done.first_unit + done.units);
+    l.row.units = carried.units;
+    l.width = carried.width;
+    l.first_odd = carried.first_odd;
+}
+
+// Where the row in the making may end, so that the unit at `at` starts the next:
+// at its last break place that splits no cluster, else (a word longer than
+// the row) at the start of the cluster holding that unit; none when there is
+// no such place after the row's start.
+std::size_t row_end_for(Layout& l, const std::vector<LineBreak>& places, std::size_t at) {
+    for (std::size_t k = l.last_break; k != none && places[k].at > l.row.begin; k = k > 0 ? k - 1 : none)
+        if (!splits_cluster(l.segmenter, l.text, places[k].at)) return places[k].at;
+    const std::size_t start =
+        is_cluster_boundary(l.segmenter, l.text, at) ? at : previous_cluster_boundary(l.segmenter, l.text, at);
+    return start > l.row.begin ? start : none;
+}
 
 }  // namespace
 
@@ -37,100 +128,73 @@ float unit_advance(const ImFont& font, float size, char32_t code) {
     return const_cast<ImFont&>(font).GetCharAdvance(c) * (size / font.FontSize);
 }
 
-std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float size, float wrap_width) {
-    std::vector<TextRow> rows;
+std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text, const ImFont& font, float size,
+                                float wrap_width, std::vector<LineBreak>& places) {
     const bool wraps = std::isfinite(wrap_width) && wrap_width > 0.0f;
-    TextRow row;
-    float width = 0.0f;  // of the row so far, trailing blanks included
-    // The last place in the row where it may break, and the row up to there.
-    struct BreakPlace {
-        std::size_t at = none;
-        std::size_t units = 0;
-        float width = 0.0f;  // trailing blanks included
-        float ink = 0.0f;    // without them
-        bool plain = true;
-    };
-    BreakPlace last_break;
-    const auto start_row = [&](std::size_t begin, std::size_t first_unit) {
-        row = TextRow{begin, begin, first_unit, 0, 0.0f, false, true};
-        width = 0.0f;
-        last_break = BreakPlace{};
-    };
-    const auto mark_break = [&](std::size_t where) {
-        last_break = BreakPlace{where, row.units, width, row.width, row.plain};
-    };
+    const float wrap = wraps ? wrap_width : std::numeric_limits<float>::infinity();
+    if (wraps && places.empty()) find_line_breaks(segmenter, text, places);
+    const Advances advances(font, size);
+    Layout l{segmenter, text, advances, {}, {}};
+    start_row(l, 0, 0);
+    std::size_t next_place = 0;  // the first of places not passed
     std::size_t unit = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const TextUnit u = decode_unit(text, i);
-        std::size_t next = i + u.size;
+        const TextUnit u = unit_at(text, i);
+        const std::size_t next = i + u.size;
         if (u.code == '\n') {
-            row.end = next;
-            row.units += 1;
-            row.hard = true;
-            rows.push_back(row);
-            start_row(next, unit + 1);
-            unit += 1;
-        } else if (is_blank(u.code)) {
-            width += unit_advance(font, size, u.code);
-            row.units += 1;
-            mark_break(next);
-            unit += 1;
+            l.rows.push_back(finished(l, i, l.row.units + 1, l.width));
+            l.rows.back().end = next;
+            l.rows.back().hard = true;
+            start_row(l, next, unit + 1);
         } else {
-            // The character with the marks that join it, as one piece: a row
-            // ends before it or after it, never inside it.
-            float advance = unit_advance(font, size, u.code);
-            std::size_t count = 1;
-            bool plain = drawn_as_is(u.code);
-            for (char32_t last = u.code; next < text.size(); ++count) {
-                const TextUnit mark = decode_unit(text, next);
-                if (mark.code == '\n' || is_blank(mark.code) || !(joins_previous(mark.code) || last == 0x200D)) break;
-                advance += unit_advance(font, size, mark.code);
-                plain = plain && drawn_as_is(mark.code);
-                last = mark.code;
-                next += mark.size;
-            }
-            const bool anywhere = breaks_anywhere(u.code);
-            if (anywhere && row.units > 0) mark_break(i);
-            if (wraps && row.units > 0 && width + advance > wrap_width) {
-                TextRow done = row;
-                float carried = 0.0f;
-                bool carried_plain = true;
-                if (last_break.at != none && last_break.units > 0) {
-                    done.end = last_break.at;
-                    done.units = last_break.units;
-                    done.width = last_break.ink;
-                    done.plain = last_break.plain;
-                    carried = width - last_break.width;
-                    carried_plain = row.plain;  // cautious: the carried part may hold what the row held
-                } else {
-                    done.end = i;
-                }
-                rows.push_back(done);
-                const std::size_t carried_units = row.units - done.units;
-                start_row(done.end, done.first_unit + done.units);
-                row.units = carried_units;
-                row.width = carried;
-                row.plain = carried_plain;
-                width = carried;
-                // What was carried may itself leave no room for this piece.
-                if (row.units > 0 && width + advance > wrap_width) {
-                    row.end = i;
-                    rows.push_back(row);
-                    start_row(i, unit);
+            const float advance = advances.of(u.code);
+            if (wraps) {
+                while (next_place < places.size() && places[next_place].at < i) ++next_place;
+                if (next_place < places.size() && places[next_place].at == i && l.row.units > 0)
+                    l.last_break = next_place;
+                // Where this unit would overflow the row, the row ends before
+                // it; what goes on may overflow the next row again.
+                while (l.row.units > 0 && l.width + advance > wrap && !hangs(u.code)) {
+                    const std::size_t end = row_end_for(l, places, i);
+                    if (end == none) break;
+                    end_row(l, end, i);
                 }
             }
-            width += advance;
-            row.width = width;
-            row.units += count;
-            row.plain = row.plain && plain;
-            if (anywhere) mark_break(next);
-            unit += count;
+            l.width += advance;
+            if (l.first_odd == none && !drawn_as_is(u.code)) l.first_odd = i;
+            l.row.units += 1;
         }
         i = next;
+        ++unit;
+        // Then, up to the next place, printable ASCII that overflows nothing
+        // (most of a Latin row) needs none of the above.
+        std::size_t limit = text.size();
+        if (wraps) {
+            while (next_place < places.size() && places[next_place].at < i) ++next_place;
+            if (next_place < places.size()) limit = places[next_place].at;
+        }
+        float width = l.width;
+        std::size_t units = l.row.units;
+        for (; i < limit; ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte < 0x20 || byte >= 0x80) break;
+            const float advance = advances.ascii[byte];
+            if (width + advance > wrap && byte != ' ') break;
+            width += advance;
+            ++units;
+        }
+        unit += units - l.row.units;
+        l.width = width;
+        l.row.units = units;
     }
-    row.end = text.size();
-    rows.push_back(row);
-    return rows;
+    l.rows.push_back(finished(l, text.size(), l.row.units, l.width));
+    return std::move(l.rows);
+}
+
+std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text, const ImFont& font, float size,
+                                float wrap_width) {
+    std::vector<LineBreak> places;
+    return break_rows(segmenter, text, font, size, wrap_width, places);
 }
 
 float rows_width(const std::vector<TextRow>& rows) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_field/line_breaks.h"
+#include "text_field/text_segmenter.h"
 #include "text_field/text_units.h"
 
 #include <imgui.h>
@@ -29,13 +31,20 @@ struct TextRow {
 // Horizontal advance of one unit in the font at size.
 float unit_advance(const ImFont& font, float size, char32_t code);
 
-// The rows of text at wrap_width: a line break ends a row; rows break after
-// blanks, and on either side of a Chinese, Japanese or Korean character; a word
-// longer than the row breaks where the row ends. A character and the marks
-// joining it (combining marks, skin tones, what a zero-width joiner joins) are
-// one piece that no row splits. Always at least one row; a width that is not
-// positive breaks only at line breaks.
-std::vector<TextRow> break_rows(std::string_view text, const ImFont& font, float size, float wrap_width);
+// The rows of text at wrap_width: a line break ends a row; a row ends where
+// Unicode's line-breaking rules allow (text_field/line_breaks.h: after
+// blanks and hyphens, between Chinese, Japanese and Korean characters but not
+// before closing punctuation, between Thai words), the blanks before that
+// place hanging at its end; a word longer than the row breaks where the row
+// is full, between grapheme clusters (text_field/grapheme_clusters.h). Always
+// at least one row; a width that is not positive breaks only at line breaks.
+// segmenter is the caller's, kept from one layout to the next.
+std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text, const ImFont& font, float size,
+                                float wrap_width);
+// The same with the places where rows of text may end kept by the caller for
+// the next widths: found here when empty.
+std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text, const ImFont& font, float size,
+                                float wrap_width, std::vector<LineBreak>& places);
 
 // The widest row.
 float rows_width(const std::vector<TextRow>& rows);

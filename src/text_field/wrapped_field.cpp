@@ -36,7 +36,7 @@ const std::vector<TextRow>& rows_for(FieldStore& store, const std::string& text,
     const ImGuiContext& g = *GImGui;
     if (cache) return cached_rows(*cache, text, *g.Font, g.FontSize, inner_width(width)).rows;
     request_glyphs(text);
-    scratch = break_rows(text, *g.Font, g.FontSize, inner_width(width));
+    scratch = break_rows(store.segmenter, text, *g.Font, g.FontSize, inner_width(width));
     return scratch;
 }
 

@@ -30,7 +30,7 @@ TEST(CharProperties, JoiningMarks) {
         {0, false},       {'\t', false},    {stray_byte_base + 0xCC, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(joins_previous_character(c.c), c.joins) << std::hex << static_cast<std::uint32_t>(c.c);
+        EXPECT_EQ(cluster_join(c.c) == ClusterJoin::previous, c.joins) << std::hex << static_cast<std::uint32_t>(c.c);
 }
 
 TEST(CharProperties, PrependedSigns) {
@@ -44,30 +44,20 @@ TEST(CharProperties, PrependedSigns) {
     EXPECT_EQ(cluster_join(stray_byte_base + 0xD8), ClusterJoin::none);
 }
 
-TEST(CharProperties, EmojiAndOthers) {
-    EXPECT_TRUE(is_emoji_presentation(0x1F600));  // grinning face
-    EXPECT_TRUE(is_emoji_presentation(0x231A));   // watch
-    EXPECT_FALSE(is_emoji_presentation(0x2764));  // heavy black heart: text unless VS16 follows
-    EXPECT_FALSE(is_emoji_presentation('1'));
-    EXPECT_TRUE(is_extended_pictographic(0x2764));
-    EXPECT_FALSE(is_extended_pictographic('1'));
-    EXPECT_TRUE(is_emoji_modifier(0x1F3FB));
-    EXPECT_FALSE(is_emoji_modifier(0x1F469));
-    EXPECT_TRUE(is_regional_indicator(0x1F1FF));
-    EXPECT_FALSE(is_regional_indicator('Z'));
+TEST(CharProperties, LettersSelectorsAndBlanks) {
     EXPECT_TRUE(is_variation_selector(0xFE0E));
     EXPECT_TRUE(is_variation_selector(0xE01EF));
     EXPECT_FALSE(is_variation_selector(0x200D));
     EXPECT_TRUE(is_letter(0x6771));  // 東
     EXPECT_TRUE(is_letter(0x0915));  // Devanagari ka
     EXPECT_FALSE(is_letter(0x0301));
-    EXPECT_TRUE(is_combining_mark(0x0301));
-    EXPECT_TRUE(is_combining_mark(0x20E3));
-    EXPECT_FALSE(is_combining_mark(0x200D));
     for (const std::uint32_t c : {0x20, 0x09, 0x3000, 0xA0}) EXPECT_TRUE(is_blank(c)) << std::hex << c;
     for (const std::uint32_t c : {0x0Au, 0x61u, 0x200Bu, stray_byte_base + 0x20u})
         EXPECT_FALSE(is_blank(c)) << std::hex << c;
-    EXPECT_FALSE(is_emoji_presentation(stray_byte_base + 0xF0));
+    for (const std::uint32_t c : {0x20u, 0x0Au, 0x0Du, 0x3000u, 0x2028u})
+        EXPECT_TRUE(is_white_space(c)) << std::hex << c;
+    for (const std::uint32_t c : {0x61u, 0x200Bu, 0u, stray_byte_base + 0x20u})
+        EXPECT_FALSE(is_white_space(c)) << std::hex << c;
     EXPECT_FALSE(is_letter(stray_byte_base + 'a'));
 }
 

@@ -1,6 +1,6 @@
 // Keys in a note field: row ends at line breaks, the column Up and Down
-// keep, pages of the rows in view, word steps in kana, and characters typed
-// with AltGr. Caret places are byte offsets into the text, found by typing
+// keep, pages of the rows in view, word steps in Japanese, and characters
+// typed with AltGr. Caret places are byte offsets into the text, found by typing
 // a marker there.
 
 #include "field_fixture.h"
@@ -108,27 +108,32 @@ TEST_F(FieldPages, PageUpAndPageDownMoveByTheRowsInView) {
     }
 }
 
-// Kana are written without spaces: a word step takes one character. (Where
-// Unicode's word rules join a katakana run into one word, this table is
-// the place to say so.)
-TEST_F(FieldKeys, WordStepsInKanaTakeOneCharacter) {
+// Japanese is written without spaces: a word step takes a word of ICU's
+// dictionary (a katakana run is one word by Unicode's own rules), neither the
+// whole run nor always one character.
+TEST_F(FieldKeys, WordStepsInJapaneseTakeAWord) {
+    const std::string cities = "東京と大阪と京都";  // Tokyo, Osaka and Kyoto
     const struct {
         const char* name;
         std::string text;
         Keys keys;
-        std::string after;  // with "|" where the caret is, when it still shows
+        std::string after;  // with "|" where the caret is
     } cases[] = {
-        {"Ctrl+Backspace in hiragana", "ひらがな", {{ImGuiKey_Backspace, ImGuiMod_Ctrl}}, "ひらが|"},
-        {"Ctrl+Backspace in katakana", "カタカナ", {{ImGuiKey_Backspace, ImGuiMod_Ctrl}}, "カタカ|"},
+        {"Ctrl+Backspace", cities, {{ImGuiKey_Backspace, ImGuiMod_Ctrl}}, "東京と大阪と|"},
         {"Ctrl+Left twice",
-         "ひらがなカタカナ",
+         cities,
          {{ImGuiKey_LeftArrow, ImGuiMod_Ctrl}, {ImGuiKey_LeftArrow, ImGuiMod_Ctrl}},
-         "ひらがなカタ|カナ"},
-        {"Ctrl+Right from the start",
-         "カタカナひらがな",
+         "東京と大阪|と京都"},
+        {"Ctrl+Right twice from the start",
+         cities,
          {{ImGuiKey_Home, ImGuiMod_Ctrl}, {ImGuiKey_RightArrow, ImGuiMod_Ctrl}, {ImGuiKey_RightArrow, ImGuiMod_Ctrl}},
-         "カタ|カナひらがな"},
-        {"Ctrl+Delete", "ひらがな", {{ImGuiKey_Home, ImGuiMod_Ctrl}, {ImGuiKey_Delete, ImGuiMod_Ctrl}}, "|らがな"},
+         "東京と|大阪と京都"},
+        {"Ctrl+Delete", cities, {{ImGuiKey_Home, ImGuiMod_Ctrl}, {ImGuiKey_Delete, ImGuiMod_Ctrl}}, "|と大阪と京都"},
+        {"Ctrl+Backspace in katakana", "カタカナ", {{ImGuiKey_Backspace, ImGuiMod_Ctrl}}, "|"},
+        {"Ctrl+Left from kana into katakana",
+         "カタカナを書く",  // to write katakana
+         {{ImGuiKey_LeftArrow, ImGuiMod_Ctrl}, {ImGuiKey_LeftArrow, ImGuiMod_Ctrl}},
+         "カタカナ|を書く"},
     };
     for (const auto& c : cases) {
         show(c.text, 1000.0f);

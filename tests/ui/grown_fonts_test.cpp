@@ -138,19 +138,27 @@ TEST_F(GrownFonts, AFallbackFacesGlyphsAreScaledToTheTextFace) {
     EXPECT_NEAR(glyph->AdvanceX, em_pixels(FontRole::Heading), 1.0f);
 }
 
-// The keycap mark only joins its neighbours; no face draws it alone. It gets
-// a glyph that shows nothing and takes no room, so rows do not count it.
+// The keycap mark, tags and the variation selectors beyond the first
+// sixteen only join or vary their neighbours; no face draws them alone. Each
+// gets a glyph that shows nothing and takes no room, so rows do not count it.
 TEST_F(GrownFonts, AJoiningMarkNoFaceHasTakesNoRoom) {
-    ASSERT_EQ(FT_Get_Char_Index(text.face, 0x20E3), 0u);
-    grow("1\u20E3", FontRole::Body);
-    ImFont* body = role(FontRole::Body);
-    const ImFontGlyph* mark = body->FindGlyphNoFallback(0x20E3);
-    ASSERT_NE(mark, nullptr);
-    EXPECT_FALSE(mark->Visible);
-    EXPECT_EQ(mark->AdvanceX, 0.0f);
-    EXPECT_EQ(body->GetCharAdvance(0x20E3), 0.0f);
-    const auto rows = break_rows("1\u20E3", *body, body->FontSize, 1000.0f);
-    EXPECT_FLOAT_EQ(rows_width(rows), body->CalcTextSizeA(body->FontSize, FLT_MAX, 0.0f, "1").x);
+    // The keycap mark; tag letter g, as in the flags of regions; the first
+    // ideographic variation selector.
+    for (const char32_t c : {0x20E3u, 0xE0067u, 0xE0100u}) {
+        SCOPED_TRACE(::testing::Message() << "U+" << std::hex << static_cast<unsigned>(c));
+        ASSERT_EQ(FT_Get_Char_Index(text.face, c), 0u);
+        const std::string shown = "1" + utf8(c);
+        grow(shown, FontRole::Body);
+        ImFont* body = role(FontRole::Body);
+        const ImFontGlyph* mark = body->FindGlyphNoFallback(static_cast<ImWchar>(c));
+        ASSERT_NE(mark, nullptr);
+        EXPECT_FALSE(mark->Visible);
+        EXPECT_EQ(mark->AdvanceX, 0.0f);
+        EXPECT_EQ(body->GetCharAdvance(static_cast<ImWchar>(c)), 0.0f);
+        TextSegmenter segmenter;
+        const auto rows = break_rows(segmenter, shown, *body, body->FontSize, 1000.0f);
+        EXPECT_FLOAT_EQ(rows_width(rows), body->CalcTextSizeA(body->FontSize, FLT_MAX, 0.0f, "1").x);
+    }
 }
 
 // After a rebuild that moves everything (a taller texture, more coloured

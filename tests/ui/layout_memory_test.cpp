@@ -95,6 +95,61 @@ TEST(RowCache, ATextAtTwoWidthsKeepsBothLayouts) {
     EXPECT_EQ(later[1]->rows.data(), second);
 }
 
+// The places where a text's rows may end are found once for both widths and
+// let go once both are laid out; a changed text has places of its own.
+std::vector<std::size_t> row_ends(const std::vector<TextRow>& rows) {
+    std::vector<std::size_t> ends;
+    for (const TextRow& row : rows) ends.push_back(row.end);
+    return ends;
+}
+
+std::vector<std::size_t> fresh_row_ends(const std::string& text, const RowLayout& layout) {
+    TextSegmenter segmenter;
+    return row_ends(break_rows(segmenter, text, *layout.font, layout.size, layout.wrap_width));
+}
+
+std::string another_paragraph() {
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "state-of-the-art methods; long-term ";
+    return text;
+}
+
+TEST(RowCache, BothWidthsOfAChangedTextHaveItsOwnRows) {
+    FieldAndLabel both(150.0f);
+    const auto places = [&] { return both.cache.texts.at(&both.text).places.size(); };
+    EXPECT_EQ(places(), 0u);
+    for (const int step : {0, 1}) {
+        if (step == 1) {
+            both.text = another_paragraph();
+            both.driver.run_frames(2);
+        }
+        const std::vector<const RowLayout*> used = used_last(both.cache, both.text, both.frame());
+        ASSERT_EQ(used.size(), 2u) << step;
+        for (const RowLayout* layout : used)
+            EXPECT_EQ(row_ends(layout->rows), fresh_row_ends(both.text, *layout)) << step;
+        EXPECT_EQ(places(), 0u) << step;
+    }
+}
+
+// At one width the places stay for the other, until the text changes.
+TEST(RowCache, AChangedTextAtOneWidthHasItsOwnRows) {
+    Driver driver;
+    RowCache cache;
+    std::string text = paragraph();
+    const RowLayout* layout = nullptr;
+    driver.draw = [&] {
+        ImGui::Begin("rows", nullptr, ImGuiWindowFlags_NoSavedSettings);
+        layout = &cached_rows(cache, text, *ImGui::GetFont(), ImGui::GetFontSize(), 200.0f);
+        ImGui::End();
+    };
+    driver.run_frame();
+    EXPECT_GT(cache.texts.at(&text).places.size(), 0u);
+    text = another_paragraph();
+    driver.run_frame();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(row_ends(layout->rows), fresh_row_ends(text, *layout));
+}
+
 // Every layout_prune_frames frames, rows and lists of blocks not used in the last
 // layout_kept_frames frames are dropped; the others are kept, rows and
 // blocks alike.

@@ -3,7 +3,6 @@
 // standard's rules, named beside the cases.
 #include "segment_marks.h"
 
-#include "text_field/grapheme_clusters.h"
 #include "text_field/line_breaks.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +49,10 @@ TEST(LineBreaks, FollowTheRulesOfEachScript) {
         // Emoji break like ideographs, never inside a ZWJ sequence (LB8a), a
         // skin-toned emoji (LB30b) or a flag (LB30a: pairs of indicators).
         {"emoji", "👩🏽‍🔬|👨‍👩‍👧|🇪🇺|🇩🇪|👍🏽|"},
-        // Where UAX #14 alone would split a cluster (a mark after a space, LB10;
-        // a skin tone after a letter or an ideograph; a prepended sign), the
-        // cluster holds.
-        {"clusters hold", "a \u0301b |x🏽|一🏽|\u0600一|a\u0600一|"},
+        // Where UAX #14 alone splits a cluster: a mark after a space is a
+        // letter (LB10); a skin tone breaks after anything but an emoji base
+        // (LB30b); a prepended sign is a letter like any other (LB31).
+        {"clusters split", "a |\u0301b |x|🏽|一|🏽|\u0600|一|a\u0600|一|"},
         // A tab breaks after, not before (BA); NUL joins what precedes (CM).
         {"tab and NUL", "a\t|b\0c |d|"sv},
         // Stray bytes break like letters: never between them nor beside a letter.
@@ -68,10 +67,29 @@ TEST(LineBreaks, FollowTheRulesOfEachScript) {
         const MarkedText expected = marked(c.written);
         find_line_breaks(segmenter, expected.text, breaks);
         EXPECT_EQ(places(breaks), expected.marks);
-        for (const LineBreak& b : breaks) {
-            EXPECT_FALSE(b.hard) << b.at;
-            EXPECT_TRUE(is_cluster_boundary(segmenter, expected.text, b.at)) << b.at << " inside a cluster";
-        }
+        for (const LineBreak& b : breaks) EXPECT_FALSE(b.hard) << b.at;
+    }
+}
+
+// Each case marks with '|' the places of UAX #14 that fall inside a grapheme
+// cluster; every other place splits none.
+TEST(LineBreaks, PlacesInsideAClusterAreTold) {
+    const Case cases[] = {
+        {"mark after a space", "a |\u0301b c"},
+        {"skin tone after a letter, an ideograph, an emoji base", "x|🏽 一|🏽 👍🏽"},
+        {"prepended sign", "\u0600|一 a\u0600|一"},
+        {"none", "The long-term 東京」は、 👩🏽‍🔬 🇪🇺 नमस्ते"},
+    };
+    TextSegmenter segmenter;
+    std::vector<LineBreak> breaks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MarkedText expected = marked(c.written);
+        find_line_breaks(segmenter, expected.text, breaks);
+        std::vector<std::size_t> splitting;
+        for (const LineBreak& b : breaks)
+            if (splits_cluster(segmenter, expected.text, b.at)) splitting.push_back(b.at);
+        EXPECT_EQ(splitting, expected.marks);
     }
 }
 

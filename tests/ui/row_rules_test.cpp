@@ -1,10 +1,12 @@
 // Where rows break, how wide they are and which of them show, by the rules
-// of the wrapped rows (text_field/text_rows.h). Widths come from the
-// toolkit's own text measure. The character classes are written out here
-// case by case, so that a change to Unicode's line-breaking rules can amend
-// a row of the table where those rules say otherwise.
+// of the wrapped rows (text_field/text_rows.h): Unicode's line-breaking
+// rules (UAX #14) for where a row may end, its grapheme clusters (UAX #29)
+// for where a word too long for a row breaks. Widths come from the toolkit's
+// own text measure; each expected row is written out from those rules.
 
 #include "field_fixture.h"
+
+#include "text_field/grapheme_clusters.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +27,8 @@ protected:
         std::vector<std::string> rows;
     };
 
-    std::vector<TextRow> rows_of(std::string_view shown, float width) const {
-        return break_rows(shown, *font, font_size, width);
+    std::vector<TextRow> rows_of(std::string_view shown, float width) {
+        return break_rows(segmenter, shown, *font, font_size, width);
     }
 
     static std::vector<std::string> texts(std::string_view shown, const std::vector<TextRow>& rows) {
@@ -38,8 +40,8 @@ protected:
     // What every layout keeps, whatever the text: rows follow each other
     // without a gap, byte and unit counts agree, and a row is as wide as
     // its text without trailing blanks and its line break, and no wider
-    // than the wrap width unless it holds a single character.
-    void expect_sound(const Case& c, const std::vector<TextRow>& rows) const {
+    // than the wrap width unless it holds a single grapheme cluster.
+    void expect_sound(const Case& c, const std::vector<TextRow>& rows) {
         std::size_t byte = 0;
         std::size_t unit = 0;
         for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -53,7 +55,8 @@ protected:
             const std::size_t ink = piece.find_last_not_of(" \t\n");
             const std::string shown = ink == std::string::npos ? std::string() : piece.substr(0, ink + 1);
             EXPECT_NEAR(row.width, width_of(shown), 0.01f) << piece;
-            if (std::isfinite(c.width) && c.width > 0.0f && code_points(shown).size() > 1)
+            find_cluster_ends(segmenter, shown, cluster_ends);
+            if (std::isfinite(c.width) && c.width > 0.0f && cluster_ends.size() > 1)
                 EXPECT_LE(row.width, c.width) << piece;
             byte = row.end;
             unit += row.units;
@@ -71,6 +74,9 @@ protected:
             expect_sound(c, rows);
         }
     }
+
+    TextSegmenter segmenter;
+    std::vector<std::size_t> cluster_ends;
 };
 
 // Scripts written without spaces break between any two characters, and a
@@ -100,11 +106,111 @@ TEST_F(RowRules, JoinedSequencesStayWithWhatTheyJoin) {
     have_glyphs(scientist + thumb + kana + "mab中\u0301cd");
     check({
         {"joined emoji", "mm" + scientist, width_of("mm👩") + 0.5f, {"mm", scientist}},
-        {"joined emoji after a word", "ab m" + scientist, width_of("ab m👩") + 0.5f, {"ab ", "m" + scientist}},
+        // A letter and an emoji after it may part (LB31).
+        {"joined emoji after a word", "ab m" + scientist, width_of("ab m👩") + 0.5f, {"ab m", scientist}},
         {"skin tone", "mm" + thumb, width_of("mm👍") + 0.5f, {"mm", thumb}},
-        {"skin tone after a word", "ab m" + thumb, width_of("ab m👍") + 0.5f, {"ab ", "m" + thumb}},
+        {"skin tone after a word", "ab m" + thumb, width_of("ab m👍") + 0.5f, {"ab m", thumb}},
+        // UAX #14 would part a letter from a skin tone after it: the cluster holds.
+        {"skin tone after a letter", "ab x🏽", width_of("ab x") + 0.5f, {"ab ", "x🏽"}},
         {"combining kana mark", "か" + kana, width_of("かか") + 0.5f, {"か", kana}},
         {"combining mark after Chinese", "ab中\u0301cd", width_of("ab中") + 0.5f, {"ab中\u0301", "cd"}},
+    });
+}
+
+// Funding prose is full of compounds: a row may end after each hyphen
+// (LB21), on either side of an em dash (LB17), after a slash but not before
+// it (LB13).
+TEST_F(RowRules, HyphensDashesAndSlashesEndRowsInProse) {
+    have_glyphs("—");
+    const std::string compound = "The long-term state-of-the-art method";
+    check({
+        {"after of-",
+         compound,
+         width_of("The long-term state-of-th") + 0.5f,
+         {"The long-term state-of-", "the-art method"}},
+        {"after state-",
+         compound,
+         width_of("The long-term state-") + 0.5f,
+         {"The long-term state-", "of-the-art method"}},
+        {"at the blank",
+         compound,
+         width_of("The long-term state-of-the-art met") + 0.5f,
+         {"The long-term state-of-the-art ", "method"}},
+        {"after a dash", "Funding—if granted", width_of("Funding—i") + 0.5f, {"Funding—", "if granted"}},
+        {"before a dash", "Funding—if granted", width_of("Funding") + 0.5f, {"Funding", "—if ", "granted"}},
+        {"after a slash",
+         "We fund travel and/or lodging",
+         width_of("We fund travel and/") + 0.5f,
+         {"We fund travel and/", "or lodging"}},
+        {"not before a slash", "travel and/or", width_of("travel and") + 0.5f, {"travel ", "and/or"}},
+    });
+}
+
+// No row starts with closing punctuation ("」", "、", "。", "）", "，") nor
+// ends with opening punctuation ("「", "（") (LB13, LB14, LB16); between
+// other ideographs and kana a row may end anywhere (LB31).
+TEST_F(RowRules, ChineseAndJapanesePunctuationKeepsToItsCharacter) {
+    have_glyphs("一「東京」は、日本の首都です。研究计划（初稿）已完成，我们很高兴。");
+    const float ideograph = width_of("一");
+    const auto chars = [&](int n) { return static_cast<float>(n) * ideograph + 0.5f; };
+    check({
+        {"full stop after the last that fits",
+         "「東京」は、日本の首都です。",
+         chars(13),
+         {"「東京」は、日本の首都で", "す。"}},
+        {"opening and closing brackets", "日本の「首都」です", chars(4), {"日本の", "「首都」", "です"}},
+        {"comma after the last that fits",
+         "研究计划（初稿）已完成，我们很高兴。",
+         chars(11),
+         {"研究计划（初稿）已完", "成，我们很高兴。"}},
+        {"bracket that would end a row",
+         "研究计划（初稿）已完成，我们很高兴。",
+         chars(5),
+         {"研究计划", "（初稿）已", "完成，我们", "很高兴。"}},
+    });
+}
+
+// Korean keeps its spaces, and by Unicode's default rules a row may also
+// end between two syllables (LB26, LB27, LB31), not before a full stop.
+TEST_F(RowRules, KoreanBreaksAtSpacesAndBetweenSyllables) {
+    const std::string sentence = "한국어 문장입니다.";
+    have_glyphs(sentence);
+    check({
+        {"between syllables", sentence, width_of("한국어 문장") + 0.5f, {"한국어 문장", "입니다."}},
+        {"at the space", sentence, width_of("한국어 ") + 0.5f, {"한국어 ", "문장입", "니다."}},
+        {"not before the full stop", sentence, width_of("한국어 문장입니다") + 0.5f, {"한국어 문장입니", "다."}},
+    });
+}
+
+// Thai is written without spaces: rows end between its words, found by
+// ICU's dictionary, though no installed face draws Thai (each character
+// takes the fallback glyph's room).
+TEST_F(RowRules, ThaiBreaksBetweenWordsWithoutAFaceForIt) {
+    have_glyphs("ฉันรักภาษาไทย");
+    check({
+        {"one row of two words", "ฉันรักภาษาไทย", width_of("ฉันรักภา") + 0.5f, {"ฉันรัก", "ภาษาไทย"}},
+        {"a word a row", "ฉันรักภาษาไทย", width_of("ฉันร") + 0.5f, {"ฉัน", "รัก", "ภาษา", "ไทย"}},
+    });
+}
+
+// A word longer than its row breaks between grapheme clusters: a letter
+// keeps its marks (Devanagari vowel signs and conjuncts, Arabic and Hebrew
+// points, Latin accents), an emoji its joined parts, a flag both halves, a
+// keycap its digit. Narrower than any character, every cluster is a row;
+// each stray byte and a NUL are clusters of their own.
+TEST_F(RowRules, AWordLongerThanTheRowBreaksBetweenClusters) {
+    const std::string nul(1, '\0');
+    have_glyphs("नमस्ते दुनिया");
+    check({
+        {"Devanagari", "नमस्ते", 3.0f, {"न", "म", "स्ते"}},
+        {"Arabic", "بِسْمِ", 3.0f, {"بِ", "سْ", "مِ"}},
+        {"Hebrew", "שָׁלוֹם", 3.0f, {"שָׁ", "ל", "וֹ", "ם"}},
+        {"base and two marks", "e\u0301\u0323x", 3.0f, {"e\u0301\u0323", "x"}},
+        {"emoji", "👩🏽‍🔬🇪🇺1️⃣", 3.0f, {"👩🏽‍🔬", "🇪🇺", "1️⃣"}},
+        {"stray bytes and NUL", "a\xE4\xB8" + nul + "b", 3.0f, {"a", "\xE4", "\xB8", nul, "b"}},
+        // A vowel sign that would overflow takes its syllable to the next row.
+        {"a mark at the row's end", "नमस्ते", width_of("नमस") + 0.5f, {"नम", "स्ते"}},
+        {"marks at the row's end before a blank", "नमस्ते दुनिया", width_of("नमस्ते द") + 0.5f, {"नमस्ते ", "दुनिया"}},
     });
 }
 

@@ -175,5 +175,30 @@ TEST(WordSteps, FromInsideAPiece) {
     EXPECT_EQ(previous_word_start(segmenter, text, 6), 0u);    // back over the blank
 }
 
+// In a long text the pieces are those of its words wherever the caret is:
+// a dictionary run of 180 KB, a word of 5,000 letters, a run of blanks of
+// 20,000.
+TEST(WordSteps, InLongTexts) {
+    TextSegmenter segmenter;
+    std::string chinese;
+    for (int i = 0; i < 10000; ++i) chinese += "我们计划研究";  // we plan to study
+    const std::size_t end = chinese.size();
+    EXPECT_EQ(previous_word_start(segmenter, chinese, end), end - 6);       // 研究
+    EXPECT_EQ(previous_word_start(segmenter, chinese, end - 6), end - 12);  // 计划
+    EXPECT_EQ(next_word_start(segmenter, chinese, 0), 6u);                  // past 我们
+    const WordPiece middle = word_at(segmenter, chinese, 90000 + 7);        // inside 计划
+    EXPECT_EQ(middle.begin, 90006u);
+    EXPECT_EQ(middle.end, 90012u);
+
+    const std::string long_word = std::string(5000, 'x') + " y";
+    EXPECT_EQ(previous_word_start(segmenter, long_word, long_word.size() - 1), 0u);
+    EXPECT_EQ(next_word_start(segmenter, long_word, 10), 5001u);
+    EXPECT_EQ(word_at(segmenter, long_word, 2500).end, 5000u);
+
+    const std::string blanks = "a" + std::string(20000, ' ') + "b";
+    EXPECT_EQ(previous_word_start(segmenter, blanks, blanks.size() - 1), 0u);
+    EXPECT_EQ(next_word_start(segmenter, blanks, 0), blanks.size() - 1);
+}
+
 }  // namespace
 }  // namespace tessarel::testing

@@ -367,17 +367,29 @@ TEST_F(WrappedFieldTest, UndoAfterStrayBytesJoinedGivesBackEachText) {
     EXPECT_EQ(caret_offset(), 4u);
 }
 
-// Chinese and Japanese have no spaces: Ctrl+Backspace, Ctrl+arrows and a
-// double click take one character, not the paragraph.
-TEST_F(WrappedFieldTest, WordStepsInTextWithoutSpacesTakeOneCharacter) {
-    show("研究项目的目标。我们计划", 1000.0f);
-    focus_at(point(0, width_of("研究项目的目标。我们计划") + 5.0f));
+// Chinese has no spaces: Ctrl+Backspace, Ctrl+arrows and a double click take
+// a word of ICU's dictionary ("我们", "计划"), not the paragraph nor always
+// one character; the full stop is a stop of its own.
+TEST_F(WrappedFieldTest, WordStepsInChineseTakeAWord) {
+    const std::string sentence = "研究项目的目标。我们计划";  // the aim of the project. we plan
+    show(sentence, 1000.0f);
+    focus_at(point(0, width_of(sentence) + 5.0f));
     driver.press_key(ImGuiKey_Backspace, ImGuiMod_Ctrl);
-    EXPECT_EQ(text, "研究项目的目标。我们计");
+    EXPECT_EQ(text, "研究项目的目标。我们");
     driver.press_key(ImGuiKey_LeftArrow, ImGuiMod_Ctrl);
     driver.press_key(ImGuiKey_LeftArrow, ImGuiMod_Ctrl);
     driver.type("|");
-    EXPECT_EQ(text, "研究项目的目标。我|们计");
+    EXPECT_EQ(text, "研究项目的目标|。我们");
+    driver.press_key(ImGuiKey_Escape);
+
+    show(sentence, 1000.0f);
+    focus_at(point(0, 1.0f));
+    // Between the two characters of "目标".
+    const ImVec2 inside = point(0, width_of("研究项目的目") + 1.0f);
+    driver.click_at(inside);
+    driver.click_at(inside);
+    driver.press_key(ImGuiKey_C, ImGuiMod_Ctrl);
+    EXPECT_EQ(driver.clipboard, "目标");
 }
 
 // Every byte not edited stays as it was: joined emoji, combining marks, a
