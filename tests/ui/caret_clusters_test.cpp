@@ -202,10 +202,12 @@ TEST_P(CaretClusters, AClickInsideAClusterGoesToItsNearerEdge) {
     }
 }
 
+// Rows are the note field's alone.
+class NoteCaretClusters : public CaretClusters {};
+
 // Up and Down in a note field land at the cluster edge nearest the column;
 // End stops before a line break, "\r\n" being one cluster.
-TEST_P(CaretClusters, RowsAreReachedAtClusterEdges) {
-    if (GetParam()) GTEST_SKIP() << "one row";
+TEST_P(NoteCaretClusters, RowsAreReachedAtClusterEdges) {
     start_with("mmmmm\n" + scientist + scientist);
     driver.press_key(ImGuiKey_Home, ImGuiMod_Ctrl);
     for (int i = 0; i < 3; ++i) driver.press_key(ImGuiKey_RightArrow);
@@ -238,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(NoteAndLine, CaretClusters, ::testing::Values(false, tr
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("SingleLine") : std::string("Note");
                          });
+INSTANTIATE_TEST_SUITE_P(Note, NoteCaretClusters, ::testing::Values(false));
 
 }  // namespace
 }  // namespace tessarel::testing
