@@ -1,7 +1,6 @@
 #include "glyph_atlas/emoji_glyphs.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <unicode/uchar.h>
 

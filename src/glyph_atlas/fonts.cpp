@@ -4,7 +4,7 @@
 #include "glyph_atlas/emoji_glyphs.h"
 #include "glyph_atlas/font_faces.h"
 
-#include <imgui_internal.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,6 @@
 #include "glyph_atlas/atlas_generation.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <cstring>
 

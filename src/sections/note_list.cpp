@@ -1,6 +1,5 @@
 #include "sections/note_list.h"
 
-#include "glyph_atlas/glyph_coverage.h"
 #include "sections/layout_memory.h"
 #include "text_field/field_store.h"
 #include "text_field/wrapped_field.h"
@@ -88,6 +87,17 @@ float note_row_height(const Note& note, std::size_t i, RowCache* rows) {
     return wrapped_field_height(note.note, field_width(), note_min_rows, controls_height(i), rows);
 }
 
+// A note's row and a source detail's, told apart by their hover texts.
+void show_note_row(Note& note, std::size_t i, ListRequests& requests, RowCache* rows) {
+    show_row(note, i, requests, note_row_texts, rows);
+}
+
+void show_detail_row(Note& detail, std::size_t i, ListRequests& requests, RowCache* rows) {
+    show_row(detail, i, requests, detail_row_texts, rows);
+}
+
+void show_source_details_label() { info_label("Source details:", "Provide details for the reference to this source"); }
+
 using RowStep = void (*)(Note&, std::size_t, ListRequests&, RowCache*);
 
 // Rows that need not be drawn are only measured: the toolkit's cost of
@@ -100,13 +110,11 @@ void draw_rows(Notes& notes, const char* name, ListRequests& requests, RowStep r
     for (std::size_t i = 0; i < notes.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
         const float height = note_row_height(notes[i], i, rows);
+        // A row out of view asked for its glyphs when it was measured.
         if (must_draw_row(height, editing_row_field()))
             row(notes[i], i, requests, rows);
-        else {
-            // Asked for now, so that scrolling never waits for the atlas to grow.
-            request_glyphs(notes[i].note);
+        else
             ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, height));
-        }
         ImGui::PopID();
     }
     ImGuiWindow* window = ImGui::GetCurrentWindow();
@@ -128,16 +136,6 @@ void delete_button(std::size_t i, ListRequests& requests, const char* hover) {
     if (glyph_button("🗑", false)) requests.delete_request = i;
     hover_text(hover);
 }
-
-void show_note_row(Note& note, std::size_t i, ListRequests& requests, RowCache* rows) {
-    show_row(note, i, requests, note_row_texts, rows);
-}
-
-void show_detail_row(Note& detail, std::size_t i, ListRequests& requests, RowCache* rows) {
-    show_row(detail, i, requests, detail_row_texts, rows);
-}
-
-void show_source_details_label() { info_label("Source details:", "Provide details for the reference to this source"); }
 
 void edit_note_list(Notes& notes, const char* name, const SectionUi& ui) {
     ListRequests requests;

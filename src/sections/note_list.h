@@ -3,7 +3,6 @@
 #include "model/project.h"
 #include "sections/list_requests.h"
 #include "sections/section_ui.h"
-#include "text_field/row_cache.h"
 
 #include <cstddef>
 
@@ -43,15 +42,5 @@ void edit_source_details(Notes& source_details, const SectionUi& ui);
 // position i, writing into the list's requests.
 void up_button(std::size_t i, ListRequests& requests);
 void delete_button(std::size_t i, ListRequests& requests, const char* hover);
-
-// One row of a list at position i: the controls column (tick, up from the
-// second row on, delete), then the note's wrapped field filling the rest of
-// the width, its rows kept in rows (when not null). A note's row and a source
-// detail's differ only in the hover texts of the tick and the delete button.
-void show_note_row(Note& note, std::size_t i, ListRequests& requests, RowCache* rows);
-void show_detail_row(Note& detail, std::size_t i, ListRequests& requests, RowCache* rows);
-
-// "Source details:" with its "ℹ", above the rows of a reference's details.
-void show_source_details_label();
 
 }  // namespace tessarel
