@@ -4,13 +4,14 @@
 #include "text_field/text_engine.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+struct ImRect;
 
 // What the text fields of one toolkit context share, kept with the context
 // as the toolkit keeps its own fields' state: the one edit in progress, and
