@@ -35,11 +35,13 @@ protected:
             font = ImGui::GetFont();
             font_size = ImGui::GetFontSize();
             padding = ImGui::GetStyle().FramePadding;
-            wrapped_field(field_label, text, "", inner + 2.0f * padding.x, 4.0f, 0.0f, &rows);
+            wrapped_field(field_label, text, hint.c_str(), outer_width(), 4.0f, 0.0f, &rows);
             ImGui::End();
         };
         driver.run_frame();
     }
+
+    float outer_width() const { return inner + 2.0f * padding.x; }
 
     // Shows text in a field whose rows are inner_width wide, scrolled to its top.
     void show(std::string shown, float inner_width) {
@@ -100,6 +102,7 @@ protected:
     Driver driver{ImVec2(1000.0f, 800.0f)};
     std::string text;
     RowCache rows;  // the field's, as a note list keeps them
+    std::string hint;
     float inner = 300.0f;
     const ImFont* font = nullptr;
     float font_size = 0.0f;

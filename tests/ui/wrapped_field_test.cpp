@@ -2,14 +2,11 @@
 // and the bytes it keeps. Expected places come from the font's advances and
 // the breaking rules, measured here with the toolkit's own text sizes.
 
-#include "driver.h"
+#include "field_fixture.h"
+
+#include "text_field/wrapped_label.h"
 
 #include <imgui_internal.h>
-
-#include "text_field/row_cache.h"
-#include "text_field/wrapped_label.h"
-#include "text_field/text_rows.h"
-#include "text_field/wrapped_field.h"
 
 #include <gtest/gtest.h>
 
@@ -22,61 +19,10 @@
 namespace tessarel::testing {
 namespace {
 
-constexpr const char* field_label = "##f";
-
-class WrappedFieldTest : public ::testing::Test {
+// The fixture's field, with a hint.
+class WrappedFieldTest : public FieldTest {
 protected:
-    WrappedFieldTest() {
-        driver.draw = [this] {
-            ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
-            ImGui::SetNextWindowSize(ImVec2(900.0f, 700.0f));
-            ImGui::Begin("field", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-            font = ImGui::GetFont();
-            font_size = ImGui::GetFontSize();
-            padding = ImGui::GetStyle().FramePadding;
-            wrapped_field(field_label, text, hint.c_str(), outer_width(), 4.0f, 0.0f, &rows);
-            ImGui::End();
-        };
-        driver.run_frame();  // the font, for the measures
-    }
-
-    float outer_width() const { return inner + 2.0f * padding.x; }
-
-    // Shows text in a field whose rows are inner_width wide.
-    void show(std::string shown, float inner_width) {
-        text = std::move(shown);
-        inner = inner_width;
-        if (ImGuiWindow* window = driver.window("field")) ImGui::SetScrollY(window, 0.0f);
-        driver.run_frames(2);
-    }
-
-    float width_of(std::string_view piece) const {
-        return font->CalcTextSizeA(font_size, FLT_MAX, 0.0f, piece.data(), piece.data() + piece.size()).x;
-    }
-
-    ImRect field_rect() const {
-        const ItemRecord* item = driver.find(field_label);
-        return item ? item->rect : ImRect();
-    }
-
-    // Screen point at x pixels into row r of the text.
-    ImVec2 point(std::size_t row, float x) const {
-        const ImRect r = field_rect();
-        return ImVec2(r.Min.x + padding.x + x, r.Min.y + padding.y + (static_cast<float>(row) + 0.5f) * font_size);
-    }
-
-    // Rows as the texts they hold.
-    std::vector<std::string> row_texts() const {
-        std::vector<std::string> out;
-        if (const auto* laid_out = wrapped_field_rows(text, rows))
-            for (const TextRow& row : *laid_out) out.push_back(text.substr(row.begin, row.end - row.begin));
-        return out;
-    }
-
-    void focus_at(ImVec2 at) {
-        driver.click_at(at);
-        driver.run_frames(30);  // so that the next click is no double click
-    }
+    WrappedFieldTest() { hint = "…"; }
 
     // The place in row text nearest to x pixels from the row's start.
     std::size_t nearest(std::string_view row, float x) const {
@@ -85,25 +31,6 @@ protected:
             if (std::abs(width_of(row.substr(0, k)) - x) < std::abs(width_of(row.substr(0, best)) - x)) best = k;
         return best;
     }
-
-    // Where the caret is: a marker typed there, found and taken out again.
-    std::size_t caret_offset() {
-        const std::string before = text;
-        driver.type("\x7C");  // "|"
-        const std::size_t at = text.find('|');
-        driver.press_key(ImGuiKey_Backspace);
-        EXPECT_EQ(text, before);
-        return at;
-    }
-
-    Driver driver{ImVec2(1000.0f, 800.0f)};
-    std::string text;
-    RowCache rows;
-    std::string hint = "…";
-    float inner = 300.0f;
-    const ImFont* font = nullptr;
-    float font_size = 0.0f;
-    ImVec2 padding;
 };
 
 // Rows of texts whose breaks the rules fix: blanks stay at the end of their
