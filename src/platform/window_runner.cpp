@@ -90,13 +90,14 @@ struct DrawnFrame {
     std::optional<float> caret_change;  // seconds from then until a caret it drew changes
 };
 
-DrawnFrame draw_frame(Session& session, RunnerApp& app) {
+// woken: the wait before the frame was ended by an event.
+DrawnFrame draw_frame(Session& session, RunnerApp& app, bool woken) {
     DrawnFrame drawn;
     ImGui_ImplOpenGL3_NewFrame();
     drawn.time = seconds_now();
     ImGui_ImplSDL2_NewFrame();
     forget_pointer_outside(session.window, session.imgui->IO);
-    steer_frame_time(*session.imgui);
+    steer_frame_time(*session.imgui, woken);
     ImGui::NewFrame();
 
     Frame frame;
@@ -166,13 +167,14 @@ void run_loop(Session& session, RunnerApp& app) {
         const int timeout = policy.wait_ms(seconds_now(), context.InputEventsQueue.Size > 0);
         SDL_Event event;
         bool got = wait_for_event(event, timeout);
+        const bool woken = got && timeout != 0;
         while (got) {
             if (!handle_event(event, session)) return;
             policy.note_activity(seconds_now());
             got = SDL_PollEvent(&event) == 1;
         }
         grow_fonts(session, policy);
-        const DrawnFrame drawn = draw_frame(session, app);
+        const DrawnFrame drawn = draw_frame(session, app, woken);
         policy.note_frame(drawn.animating, drawn.time, drawn.caret_change);
         grow_fonts(session, policy);
         if (!shown) {

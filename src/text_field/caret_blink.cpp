@@ -42,6 +42,17 @@ const ImGuiInputTextState* toolkit_field(const ImGuiContext& g) {
     return drawn ? &g.InputTextState : nullptr;
 }
 
+// Whether input queued for the frame restarts a caret's blink; the pointer's place and the wheel do not.
+bool restarts_caret(const ImGuiContext& g) {
+    for (const ImGuiInputEvent& event : g.InputEventsQueue) {
+        if (event.Type == ImGuiInputEventType_Key || event.Type == ImGuiInputEventType_Text ||
+            event.Type == ImGuiInputEventType_MouseButton) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool caret_shown(float phase) {
@@ -73,9 +84,9 @@ void note_caret(float phase) {
     caret.phase = phase;
 }
 
-void steer_frame_time(ImGuiContext& context) {
+void steer_frame_time(ImGuiContext& context, bool woken) {
     ImGuiIO& io = context.IO;
-    if (context.InputEventsQueue.Size > 0 && io.DeltaTime > input_frame_step) {
+    if (woken && io.DeltaTime > still_wait_step && restarts_caret(context)) {
         context.Time += static_cast<double>(io.DeltaTime) - static_cast<double>(input_frame_step);
         io.DeltaTime = input_frame_step;
     }

@@ -33,17 +33,24 @@ std::optional<float> caret_change_in(float phase);
 // the current context says so, for caret_change_after_frame.
 void note_caret(float phase);
 
-// The time step the runner gives a frame that carries input after a wait.
+// The time step the runner gives a frame that carries input after a still wait.
 inline constexpr float input_frame_step = 1.0f / 60.0f;
 
-// Before a frame, once its time step (io.DeltaTime) is set. A frame that
-// carries input after a wait of more than input_frame_step gets that step,
-// the rest of the wait going to the toolkit's clock, which stays real: the
-// toolkit's own fields (InputText and the typing of its number fields)
-// restart their blink on input and then add the frame's step, so a whole
-// wait would leave the caret of a keystroke hidden or stopped. Then those
-// fields are told to stop blinking when ours do.
-void steer_frame_time(ImGuiContext& context);
+// A frame whose time step is longer than this ends a still wait: while
+// anything moves the runner draws far more often.
+inline constexpr float still_wait_step = 0.1f;
+
+// Before a frame, once its time step (io.DeltaTime) is set; woken: the
+// runner's wait for an event was ended by one. A frame that ends a still wait
+// with a key, a character or a mouse button gets input_frame_step, the rest of
+// the wait going to the toolkit's clock, which stays real: the toolkit's own
+// fields (InputText and the typing of its number fields) restart their blink
+// on input and then add the frame's step, so a whole wait would leave the
+// caret of a keystroke hidden or stopped. Every other frame keeps its step:
+// the pointer's place comes every frame while the window holds the keyboard,
+// and key repeat, hover delays and slides run on the steps. Then those fields
+// are told to stop blinking when ours do.
+void steer_frame_time(ImGuiContext& context, bool woken);
 
 // After a frame: seconds from that frame's time until a caret it drew next
 // appears or disappears, or nothing when no caret will.

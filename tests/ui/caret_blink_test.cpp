@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -98,7 +99,7 @@ protected:
             GetParam().draw(text, number);
             ImGui::End();
         };
-        driver.before_frame = [this] { steer_frame_time(*driver.context()); };
+        driver.before_frame = [this] { steer_frame_time(*driver.context(), true); };
         driver.time_step = step;
         driver.run_frames(2);
     }
@@ -261,6 +262,84 @@ TEST_P(CaretBlinkTest, AKeystrokeAfterAStillWaitShowsTheCaretAndBlinksFromIt) {
         }
         EXPECT_GT(hidden_frames, 30) << "the caret never blinked after the keystroke after " << wait << " s";
     }
+}
+
+// Only the frame that ends a still wait with input that restarts a caret gets
+// the short step; the toolkit's clock gets the whole wait either way.
+struct SteeredFrame {
+    const char* name;
+    float time_step;
+    std::function<void(ImGuiIO&)> input;
+    bool woken;
+    float expected_step;
+};
+
+const SteeredFrame steered_frames[] = {
+    {"a character after 20 s", 20.0f, [](ImGuiIO& io) { io.AddInputCharactersUTF8("a"); }, true, input_frame_step},
+    {"a key after 1.3 s", 1.3f, [](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_A, true); }, true, input_frame_step},
+    {"a button after 0.5 s", 0.5f, [](ImGuiIO& io) { io.AddMouseButtonEvent(0, true); }, true, input_frame_step},
+    {"the pointer's place after 0.5 s", 0.5f, [](ImGuiIO& io) { io.AddMousePosEvent(5.0f, 5.0f); }, true, 0.5f},
+    {"the wheel after 0.5 s", 0.5f, [](ImGuiIO& io) { io.AddMouseWheelEvent(0.0f, 1.0f); }, true, 0.5f},
+    {"the pointer's place 30 ms on", 0.03f, [](ImGuiIO& io) { io.AddMousePosEvent(5.0f, 5.0f); }, true, 0.03f},
+    {"a key 30 ms on", 0.03f, [](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_A, true); }, true, 0.03f},
+    {"a key after a slow frame, no wait", 0.5f, [](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_A, true); }, false, 0.5f},
+};
+
+TEST(FrameSteering, ShortensOnlyAStillWaitEndedByInputThatRestartsACaret) {
+    for (const SteeredFrame& steered : steered_frames) {
+        Driver driver;
+        driver.run_frame();
+        const double clock = driver.context()->Time;
+        float step = 0.0f;
+        driver.before_frame = [&] {
+            steer_frame_time(*driver.context(), steered.woken);
+            step = driver.io().DeltaTime;
+        };
+        driver.time_step = steered.time_step;
+        steered.input(driver.io());
+        driver.run_frame();
+        EXPECT_FLOAT_EQ(step, steered.expected_step) << steered.name;
+        EXPECT_NEAR(driver.context()->Time - clock, steered.time_step, 1e-4) << steered.name;
+    }
+}
+
+// While the window holds the keyboard with the pointer outside, every frame
+// brings the pointer's place twice (SDL's record of it, then none); the key
+// repeat of a held Backspace still counts the frames' whole steps.
+TEST(FrameSteering, PointerPlacesLeaveKeyRepeatAlone) {
+    int deleted[2] = {0, 0};
+    for (const bool pointer_places : {false, true}) {
+        Driver driver(ImVec2(600.0f, 200.0f));
+        std::string text(60, 'x');
+        driver.draw = [&] {
+            ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+            ImGui::SetNextWindowSize(ImVec2(600.0f, 200.0f));
+            ImGui::Begin("field", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+            ImGui::SetCursorPos(ImVec2(20.0f, 20.0f));
+            text_field("single", text, nullptr);
+            ImGui::End();
+        };
+        driver.before_frame = [&] { steer_frame_time(*driver.context(), true); };
+        driver.run_frames(2);
+        driver.click_at(ImVec2(40.0f, 28.0f));
+        driver.press_key(ImGuiKey_End);
+        driver.move_mouse(ImVec2(-FLT_MAX, -FLT_MAX));
+        ASSERT_EQ(text.size(), 60u);
+        ASSERT_TRUE(driver.context()->PlatformImeData.WantVisible) << "the field does not hold the keyboard";
+
+        driver.time_step = 0.03f;
+        driver.io().AddKeyEvent(ImGuiKey_Backspace, true);
+        for (int frame = 0; frame < 34; ++frame) {  // 1.02 s
+            if (pointer_places) {
+                driver.io().AddMousePosEvent(900.0f, 500.0f);
+                driver.io().AddMousePosEvent(-FLT_MAX, -FLT_MAX);
+            }
+            driver.run_frame();
+        }
+        deleted[pointer_places ? 1 : 0] = 60 - static_cast<int>(text.size());
+    }
+    EXPECT_GE(deleted[0], 10) << "Backspace did not repeat";
+    EXPECT_EQ(deleted[1], deleted[0]) << "characters deleted in 1 s with the pointer's place in every frame";
 }
 
 }  // namespace
