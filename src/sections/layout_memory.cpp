@@ -23,11 +23,14 @@ void LayoutKey::add(const Notes& notes) {
 }
 
 void start_layout_frame(LayoutMemory& memory) {
-    const int frame = ImGui::GetFrameCount();
+    const int oldest_started = memory.started.front();
+    std::shift_left(memory.started.begin(), memory.started.end(), 1);
+    memory.started.back() = ImGui::GetFrameCount();
+    const int frame = ++memory.frame;
     if (frame - memory.pruned < layout_prune_frames) return;
     memory.pruned = frame;
+    forget_rows_unused_since(memory.rows, oldest_started);
     const int oldest_kept = frame - layout_kept_frames;
-    forget_rows_unused_since(memory.rows, oldest_kept);
     std::erase_if(memory.lists, [&](const auto& item) { return item.second.used < oldest_kept; });
 }
 
@@ -68,7 +71,7 @@ RememberedBlock* remembered_list(LayoutMemory* memory, ImGuiID list, std::size_t
     if (!memory) return nullptr;
     RememberedList& remembered = memory->lists[list];
     remembered.blocks.resize(count);
-    remembered.used = ImGui::GetFrameCount();
+    remembered.used = memory->frame;
     return remembered.blocks.data();
 }
 

@@ -6,6 +6,7 @@
 
 #include <imgui.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -60,24 +61,30 @@ struct RememberedBlock {
     bool editing = false;   // held the item being edited
 };
 
+// Every this many frames the memory forgets what was not used in the last
+// two frames: texts and lists that went away, moved, or are no longer drawn.
+// Only the frames it is drawn with count: the toolkit's frames of another tab
+// leave everything as it was.
+inline constexpr int layout_prune_frames = 256;
+inline constexpr int layout_kept_frames = 2;
+
 // The blocks of one list of items, by position.
 struct RememberedList {
     std::vector<RememberedBlock> blocks;
-    int used = 0;  // the toolkit's frame count
+    int used = 0;  // the memory's frame count
 };
 
 struct LayoutMemory {
     RowCache rows;
     std::unordered_map<ImGuiID, RememberedList> lists;  // by the list's identifier
+    int frame = 0;                                      // the frames it was drawn with
     int pruned = 0;                                     // the frame of the last pruning
+    // The toolkit's frame counts of its last frames, oldest first: the row
+    // cache marks its rows with the toolkit's count.
+    std::array<int, layout_kept_frames> started{};
 };
 
-// Every this many frames the memory forgets what was not used in the last
-// two frames: texts and lists that went away, moved, or are no longer drawn.
-inline constexpr int layout_prune_frames = 256;
-inline constexpr int layout_kept_frames = 2;
-
-// Once per frame, before anything is drawn with the memory.
+// Once per frame the memory is drawn with, before anything is drawn with it.
 void start_layout_frame(LayoutMemory& memory);
 
 // Whether a row of the given height at the cursor, spanning the width left,

@@ -12,6 +12,7 @@
 #include "app/file_threads.h"
 #include "app/snapshots.h"
 #include "model/defaults.h"
+#include "text_field/field_store.h"
 #include "text_field/wrapped_field.h"
 
 #include <imgui_internal.h>
@@ -373,12 +374,15 @@ protected:
         std::function<void(Project&, const std::vector<std::string>&)> fill;
         std::function<void(Project&, const std::string&)> append;
         std::function<std::vector<std::string>(Project&)> names;
+        // Gives every item one note of this text in a list of its own.
+        std::function<void(Project&, const std::string&)> give_notes;
     };
 
     template <class Item>
     static Kind kind_of(const char* name, VarietyKind section, const char* field, bool fixed_first,
-                        std::vector<Item>& (*list)(Project&), std::string Item::*item_name, Item blank) {
-        Kind kind{name, section, field, fixed_first, {}, {}, {}};
+                        std::vector<Item>& (*list)(Project&), std::string Item::*item_name, Notes Item::*item_notes,
+                        Item blank) {
+        Kind kind{name, section, field, fixed_first, {}, {}, {}, {}};
         kind.fill = [=](Project& p, const std::vector<std::string>& names) {
             std::vector<Item>& items = list(p);
             items.assign(names.size(), blank);
@@ -395,6 +399,9 @@ protected:
             for (const Item& item : list(p)) out.push_back(item.*item_name);
             return out;
         };
+        kind.give_notes = [=](Project& p, const std::string& text) {
+            for (Item& item : list(p)) item.*item_notes = {Note{text, "…", true}};
+        };
         return kind;
     }
 
@@ -405,22 +412,22 @@ protected:
             kind_of<Participant>(
                 "participants", VarietyKind::Team, "##name", true,
                 [](Project& p) -> std::vector<Participant>& { return p.team.participants; }, &Participant::name,
-                member),
+                &Participant::contribution, member),
             kind_of<Programme>(
                 "funding programmes", VarietyKind::Funding, "##name", false,
                 [](Project& p) -> std::vector<Programme>& { return p.funding.programmes; }, &Programme::title,
-                Programme{}),
+                &Programme::annotation, Programme{}),
             kind_of<Reference>(
                 "cited papers", VarietyKind::Literature, "##title", false,
                 [](Project& p) -> std::vector<Reference>& { return p.literature.references; }, &Reference::title,
-                Reference{}),
+                &Reference::source_details, Reference{}),
         };
     }
 
-    // Only the kind's section, its list holding items of these names.
-    void show(const Kind& kind, const std::vector<std::string>& names) {
+    // Only the kind's section (copies times), its list holding items of these names.
+    void show(const Kind& kind, const std::vector<std::string>& names, std::size_t copies = 1) {
         project() = default_project();
-        project().index_list = {Segment{SegmentVariety::section(kind.section), 1}};
+        project().index_list.assign(copies, Segment{SegmentVariety::section(kind.section), 1});
         project().resolution = 4;
         kind.fill(project(), names);
         driver.run_frames(3);
@@ -484,6 +491,40 @@ TEST_F(ItemHistoriesTest, AnItemMovedUpOrDeletedLosesItsFieldsHistories) {
                 driver.press_key(ImGuiKey_Escape);
             }
             EXPECT_EQ(kind.names(project()), changed) << kind.name << ", " << c.name;
+        }
+    }
+}
+
+// An item's note lists lie in memory of their own, outside the item. An item
+// moved up or deleted through one copy of its list loses the histories of its
+// notes made in the other copy as well: once a deleted item's memory is freed,
+// a note list that moves there would take them. Nothing else holds a history
+// here, so none may be left.
+TEST_F(ItemHistoriesTest, AnItemMovedUpOrDeletedThroughOneCopyLosesItsNotesHistoriesInTheOther) {
+    for (const Kind& kind : kinds()) {
+        const std::size_t first = kind.fixed_first ? 1 : 0;  // the first entry that can move
+        struct Case {
+            const char* name;
+            std::size_t entry;  // whose note gets a history in the second copy, then is changed in the first
+            const char* control;
+        };
+        const std::vector<Case> cases = {{"moved up", first + 1, "⬆"}, {"deleted", first, "🗑"}};
+        for (const Case& c : cases) {
+            const std::vector<std::string> names(first + 2, "item");
+            show(kind, names, 2);
+            kind.give_notes(project(), "same");
+            forget_field_histories();  // those of the cases before
+            driver.run_frames(2);
+            ASSERT_EQ(editor_items("##note").size(), 2 * names.size()) << kind.name << ", " << c.name;
+            click_field(editor_item("##note", names.size() + c.entry));
+            driver.press_key(ImGuiKey_End, ImGuiMod_Ctrl);
+            driver.type(" x");
+            driver.press_key(ImGuiKey_Backspace);
+            driver.press_key(ImGuiKey_Backspace);
+            driver.press_key(ImGuiKey_Escape);
+            ASSERT_GT(field_history_bytes(), 0u) << kind.name << ", " << c.name;
+            ASSERT_TRUE(click_in_row(kind, c.entry, c.control)) << kind.name << ", " << c.name;
+            EXPECT_EQ(field_history_bytes(), 0u) << kind.name << ", " << c.name;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 
 #include "model/defaults.h"
+#include "text_field/row_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +235,32 @@ TEST(ItemEntriesOutOfView, TabReachesTheFieldsOfEntriesOutOfView) {
     // Tabbing into a field selects its text: typing replaces it.
     run.driver.type("Z");
     EXPECT_EQ(run.editor().project.team.participants[shown.size() + 1].name, "Z");
+}
+
+// Only frames that draw the editor count towards forgetting its layouts:
+// back from a long stay on the Guide tab, the entries out of view stand as
+// spaces of their remembered heights, their notes not laid out again.
+TEST(ItemEntriesOutOfView, StayRememberedAfterALongStayOnTheGuideTab) {
+    EntriesRun run(768.0f);
+    Project p = entries_project();
+    std::erase_if(p.index_list, [](const Segment& s) { return s.variety.kind != VarietyKind::Team; });
+    run.editor().project = std::move(p);
+    run.settle();
+    const std::string& far_note = run.editor().project.team.participants[38].contribution.at(0).note;
+    const auto rows = [&]() -> const RememberedText* {
+        const auto found = run.editor().layouts.rows.texts.find(&far_note);
+        return found == run.editor().layouts.rows.texts.end() ? nullptr : &found->second;
+    };
+    ASSERT_NE(rows(), nullptr);  // laid out while every entry was new
+    ASSERT_LT(run.driver.find_all("##name", central_panel_name).size(), 30u);
+
+    run.app->tab = ShellTab::Guide;
+    run.driver.run_frames(300);
+    run.app->tab = ShellTab::Editor;
+    run.driver.run_frame();
+    EXPECT_LT(run.driver.find_all("##name", central_panel_name).size(), 30u);
+    ASSERT_NE(rows(), nullptr);
+    for (const RowLayout& layout : rows()->layouts) EXPECT_LT(layout.used, run.driver.context()->FrameCount);
 }
 
 }  // namespace

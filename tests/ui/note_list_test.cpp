@@ -161,23 +161,26 @@ TEST_F(NoteListTest, UpAndDeleteInOneFrameSwapFirstAndDeleteAfter) {
         {1, 3, {"b", "a", "c"}},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> items{"a", "b", "c", "d"};
+        std::vector<Reference> items;
+        for (const char* title : {"a", "b", "c", "d"}) items.push_back(Reference{title, "", {}, false});
         std::vector<std::string> seen;
         driver.run_frame([&] {
             ImGui::Begin("list");
             edit_item_list(
                 items, "row",
-                [&](std::string& item, std::size_t i, ListRequests& requests) {
-                    seen.push_back(item);                                   // the list does not change while drawn
+                [&](Reference& item, std::size_t i, ListRequests& requests) {
+                    seen.push_back(item.title);                             // the list does not change while drawn
                     if (i == 0) requests.delete_request = (c.del + 1) % 4;  // replaced by the later click
                     if (i == c.up) requests.move_up_request = i;
                     if (i == c.del) requests.delete_request = i;
                 },
-                [](std::string&) {}, [](const std::string&) { return std::uint64_t{0}; }, nullptr);
+                [](Reference&) {}, [](const Reference&) { return std::uint64_t{0}; }, nullptr);
             ImGui::End();
         });
         EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c", "d"}));
-        EXPECT_EQ(items, c.after) << c.up << " " << c.del;
+        std::vector<std::string> after;
+        for (const Reference& item : items) after.push_back(item.title);
+        EXPECT_EQ(after, c.after) << c.up << " " << c.del;
     }
 }
 
