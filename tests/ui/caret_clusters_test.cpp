@@ -7,7 +7,7 @@
 // Each stray byte and a NUL stay clusters of their own. Expected texts mark
 // the caret with "|", typed there.
 
-#include "driver.h"
+#include "either_field_fixture.h"
 
 #include "glyph_atlas/glyph_coverage.h"
 #include "text_field/line_field.h"
@@ -29,29 +29,8 @@ namespace {
 using namespace std::string_literals;
 using Keys = std::vector<std::pair<ImGuiKey, ImGuiKeyChord>>;
 
-constexpr const char* field_label = "##f";
-
-class CaretClusters : public ::testing::TestWithParam<bool> {
+class CaretClusters : public EitherFieldTest {
 protected:
-    CaretClusters() {
-        driver.draw = [this] {
-            ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
-            ImGui::SetNextWindowSize(ImVec2(900.0f, 700.0f));
-            ImGui::Begin("field", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-            font = ImGui::GetFont();
-            font_size = ImGui::GetFontSize();
-            padding = ImGui::GetStyle().FramePadding;
-            ImGui::PushID(field_scope);
-            if (GetParam())
-                line_field(field_label, text, "", 600.0f);
-            else
-                wrapped_field(field_label, text, "", 600.0f, 4.0f, 0.0f, &rows);
-            ImGui::PopID();
-            ImGui::End();
-        };
-        driver.run_frames(2);
-    }
-
     // Shows shown in a field of its own, edited, its glyphs in the atlas.
     void start_with(std::string shown) {
         driver.press_key(ImGuiKey_Escape);
@@ -82,14 +61,6 @@ protected:
     void press(const Keys& keys) {
         for (const auto& [key, mods] : keys) driver.press_key(key, mods);
     }
-
-    Driver driver{ImVec2(1000.0f, 800.0f)};
-    std::string text;
-    RowCache rows;
-    int field_scope = 0;
-    const ImFont* font = nullptr;
-    float font_size = 0.0f;
-    ImVec2 padding;
 };
 
 const std::string scientist = "👩🏽‍🔬";  // woman, skin tone, ZWJ, microscope

@@ -7,7 +7,7 @@
 // group the same way from their side; a paste, a cut, a deleted word or
 // selection are one step each.
 
-#include "driver.h"
+#include "either_field_fixture.h"
 
 #include "text_field/field_store.h"
 #include "text_field/history_shelf.h"
@@ -48,26 +48,8 @@ std::vector<Act> operator+(std::vector<Act> a, const std::vector<Act>& b) {
     return a;
 }
 
-class FieldUndoTest : public ::testing::TestWithParam<bool> {
+class FieldUndoTest : public EitherFieldTest {
 protected:
-    FieldUndoTest() {
-        driver.draw = [this] {
-            ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
-            ImGui::SetNextWindowSize(ImVec2(900.0f, 700.0f));
-            ImGui::Begin("field", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-            ImGui::PushID(field_scope);
-            if (single_line())
-                line_field(field_label, text, "", 600.0f);
-            else
-                wrapped_field(field_label, text, "", 600.0f, 4.0f, 0.0f, &rows);
-            ImGui::PopID();
-            ImGui::End();
-        };
-        driver.run_frames(2);
-    }
-
-    bool single_line() const { return GetParam(); }
-
     // Shows start in a field of its own and puts the caret at its end.
     void start_with(std::string start) {
         driver.press_key(ImGuiKey_Escape);
@@ -111,11 +93,6 @@ protected:
         else
             driver.press_key(ImGuiKey_Y, ImGuiMod_Ctrl);
     }
-
-    Driver driver{ImVec2(1000.0f, 800.0f)};
-    std::string text;
-    RowCache rows;
-    int field_scope = 0;
 };
 
 struct GroupCase {
