@@ -1,5 +1,7 @@
 #include "text_field/caret_blink.h"
 
+#include "text_field/field_store.h"
+
 #include <imgui_internal.h>
 
 #include <cmath>
@@ -7,34 +9,6 @@
 namespace tessarel {
 
 namespace {
-
-// The caret our own fields drew last, kept with the toolkit's context.
-struct NotedCaret {
-    int frame = -1;
-    float phase = 0.0f;
-};
-
-constexpr const char* store_name = "tessarel caret blink";
-
-void free_noted(ImGuiContext*, ImGuiContextHook* hook) { delete static_cast<NotedCaret*>(hook->UserData); }
-
-NotedCaret* find_noted(ImGuiContext& g) {
-    const ImGuiID owner = ImHashStr(store_name);
-    for (const ImGuiContextHook& hook : g.Hooks)
-        if (hook.Owner == owner) return static_cast<NotedCaret*>(hook.UserData);
-    return nullptr;
-}
-
-NotedCaret& noted(ImGuiContext& g) {
-    if (NotedCaret* found = find_noted(g)) return *found;
-    ImGuiContextHook hook;
-    hook.Type = ImGuiContextHookType_Shutdown;
-    hook.Owner = ImHashStr(store_name);
-    hook.Callback = free_noted;
-    hook.UserData = new NotedCaret;
-    ImGui::AddContextHook(&g, &hook);
-    return *static_cast<NotedCaret*>(hook.UserData);
-}
 
 // The toolkit's field that holds the keyboard and was drawn in the last frame, or null.
 const ImGuiInputTextState* toolkit_field(const ImGuiContext& g) {
@@ -77,13 +51,6 @@ std::optional<float> caret_change_in(float phase) {
     return next;
 }
 
-void note_caret(float phase) {
-    ImGuiContext& g = *GImGui;
-    NotedCaret& caret = noted(g);
-    caret.frame = g.FrameCount;
-    caret.phase = phase;
-}
-
 void steer_frame_time(ImGuiContext& context, bool woken) {
     ImGuiIO& io = context.IO;
     if (woken && io.DeltaTime > still_wait_step && restarts_caret(context)) {
@@ -100,8 +67,9 @@ void steer_frame_time(ImGuiContext& context, bool woken) {
 
 std::optional<float> caret_change_after_frame(ImGuiContext& context) {
     std::optional<float> change;
-    const NotedCaret* ours = find_noted(context);
-    if (ours && ours->frame == context.FrameCount) change = caret_change_in(ours->phase);
+    // Our fields' caret, drawn in this frame.
+    const FieldStore& ours = field_store(context);
+    if (ours.caret_frame == context.FrameCount) change = caret_change_in(ours.blink);
     // Their blink is switched off only from the stop on, where the phase says the same.
     if (const ImGuiInputTextState* field = toolkit_field(context)) {
         const std::optional<float> theirs = caret_change_in(field->CursorAnim);

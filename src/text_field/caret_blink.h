@@ -29,10 +29,6 @@ bool caret_shown(float phase);
 // change any more.
 std::optional<float> caret_change_in(float phase);
 
-// A field that drew a blinking caret with this phase in the current frame of
-// the current context says so, for caret_change_after_frame.
-void note_caret(float phase);
-
 // The time step the runner gives a frame that carries input after a still wait.
 inline constexpr float input_frame_step = 1.0f / 60.0f;
 

@@ -95,8 +95,8 @@ void restart_blink(FieldStore& store) {
     store.blink_time = GImGui->Time;
 }
 
-bool caret_shows(const FieldStore& store) {
-    note_caret(store.blink);
+bool caret_shows(FieldStore& store) {
+    store.caret_frame = ImGui::GetFrameCount();
     return caret_shown(store.blink);
 }
 

@@ -29,6 +29,7 @@ struct FieldStore {
     TextSegmenter segmenter;  // for the rows of fields without a row cache
     float blink = 0.0f;       // the caret's phase (text_field/caret_blink.h)
     double blink_time = 0.0;  // the toolkit's clock when blink was last counted
+    int caret_frame = -1;     // the toolkit's frame that last drew the caret
     float scroll_x = 0.0f;    // how far a single line being edited is scrolled
     bool dragging = false;
     // The caret is kept in view in the frame after an edit too: the new rows
@@ -58,8 +59,8 @@ void keep_in_view(const ImRect& rect);
 // a keystroke shows however long nothing was drawn before it.
 void advance_blink(FieldStore& store);
 void restart_blink(FieldStore& store);
-// Whether the caret shows in this frame.
-bool caret_shows(const FieldStore& store);
+// Whether the caret shows in this frame, noting that the frame drew it.
+bool caret_shows(FieldStore& store);
 
 // For the program: drops every field's history and the edit in progress
 // without writing it back, for a project replaced whole.
