@@ -180,12 +180,7 @@ TEST_F(FieldHistoriesTest, AHistoryIsDroppedWhenItsTextIsChangedFromOutside) {
          0,
          [this] {
              make_snapshot(editor(), LocalDateTime{2026, 12, 14, 9, 30, 0});
-             open_menu("File");
-             open_submenu("Snapshots");
-             const ItemRecord* restore = driver.find("↺", "##Menu");
-             ASSERT_NE(restore, nullptr);
-             driver.click_at(restore->rect.GetCenter());
-             driver.run_frames(3);
+             restore_top_snapshot();
          },
          {"same"}},
         {"a note moved up", {"same", "same"}, 1, [this] { ASSERT_TRUE(click_row_control(1, "⬆")); }, {"same", "same"}},

@@ -79,12 +79,7 @@ TEST_F(NoteEditReplaceTest, RestoringASnapshotLeavesItsNotes) {
     project() = with_introduction("mine");
     driver.run_frames(2);
     edit_first_note(" typed");
-    open_menu("File");
-    open_submenu("Snapshots");
-    const ItemRecord* restore = driver.find("↺", "##Menu");
-    ASSERT_NE(restore, nullptr);
-    driver.click_at(restore->rect.GetCenter());
-    driver.run_frames(3);
+    restore_top_snapshot();
     EXPECT_EQ(project().idea.introduction[0].note, "from the snapshot");
 }
 

@@ -29,6 +29,16 @@ protected:
         ASSERT_NE(item, nullptr) << title;
         driver.hover(item->rect.GetCenter(), 0.5f);
     }
+
+    // Restores the snapshot of the top row (the newest) through File, Snapshots and its "↺".
+    void restore_top_snapshot() {
+        open_menu("File");
+        open_submenu("Snapshots");
+        const ItemRecord* restore = driver.find("↺", "##Menu");
+        ASSERT_NE(restore, nullptr);
+        driver.click_at(restore->rect.GetCenter());
+        driver.run_frames(3);
+    }
 };
 
 }  // namespace tessarel::testing

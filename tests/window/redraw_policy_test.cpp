@@ -7,22 +7,26 @@
 namespace tessarel {
 namespace {
 
+// After input: three frames at once, then one every 30 ms for a second, then none until
+// something happens; queued input is drawn at once.
 TEST(RedrawPolicy, SettlesThenLivelyThenSleeps) {
     RedrawPolicy policy;
     policy.note_activity(10.0);
-    for (int i = 0; i < RedrawPolicy::settle_frames; ++i) {
+    for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(policy.wait_ms(10.0, false), 0) << i;
         policy.note_frame(false);
     }
-    EXPECT_EQ(policy.wait_ms(10.1, false), RedrawPolicy::lively_interval_ms);
-    EXPECT_EQ(policy.wait_ms(10.0 + RedrawPolicy::lively_seconds, false), -1);
+    EXPECT_EQ(policy.wait_ms(10.1, false), 30);
+    EXPECT_EQ(policy.wait_ms(10.99, false), 30);
+    EXPECT_EQ(policy.wait_ms(11.0, false), -1);
     EXPECT_EQ(policy.wait_ms(99.0, true), 0);
 }
 
+// While the interface animates, a frame every 16 ms.
 TEST(RedrawPolicy, AnimationKeepsFramesComingUntilItEnds) {
     RedrawPolicy policy;
     policy.note_frame(true);
-    EXPECT_EQ(policy.wait_ms(50.0, false), RedrawPolicy::animation_interval_ms);
+    EXPECT_EQ(policy.wait_ms(50.0, false), 16);
     policy.note_frame(false);
     EXPECT_EQ(policy.wait_ms(50.0, false), -1);
 }
@@ -67,11 +71,11 @@ TEST(RedrawPolicy, WaitsForTheCaretsNextChangeOnly) {
 TEST(RedrawPolicy, CaretChangeSoonerThanTheLivelyRateComesFirst) {
     RedrawPolicy policy;
     policy.note_activity(20.0);
-    for (int i = 0; i < RedrawPolicy::settle_frames; ++i) policy.note_frame(false);
+    for (int i = 0; i < 3; ++i) policy.note_frame(false);
     policy.note_frame(false, 20.5, caret_change_in(0.79f));
     EXPECT_EQ(policy.wait_ms(20.5, false), 11);
     policy.note_frame(false, 20.5, caret_change_in(0.0f));
-    EXPECT_EQ(policy.wait_ms(20.5, false), RedrawPolicy::lively_interval_ms);
+    EXPECT_EQ(policy.wait_ms(20.5, false), 30);
 }
 
 TEST(RedrawPolicy, ACaretGoneFromTheFrameIsNoLongerWaitedFor) {
