@@ -1,6 +1,5 @@
 #include "platform/window_runner.h"
 
-#include <cfloat>
 #include <exception>
 #include <future>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "platform/native_services.h"
 #include "platform/redraw_policy.h"
 #include "platform/window_icon.h"
+#include "platform/window_pointer.h"
 #include "glyph_atlas/fonts.h"
 #include "text_field/caret_blink.h"
 #include "ui/theme.h"
@@ -74,14 +74,22 @@ struct Session {
 
 bool is_fullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
-// Whenever the window has the keyboard, the backend hands the toolkit SDL's record of the
-// pointer's place on the screen, also after the pointer has left the window, and overrides its own
-// "pointer gone" with it. That record is kept from device motion and misses a warp (xdotool's):
-// the last place inside stayed hovered, hover text and all. Outside the window, while no button
-// is held, there is no pointer for the interface.
-void forget_pointer_outside(SDL_Window* window, ImGuiIO& io) {
-    if (SDL_GetMouseFocus() == window || SDL_GetMouseState(nullptr, nullptr) != 0) return;
-    io.AddMousePosEvent(-FLT_MAX, -FLT_MAX);
+// While the window has the keyboard and no button is held, the backend hands the toolkit SDL's
+// record of the pointer's place on the screen every frame, even after the pointer has left the
+// window. On X11 that record follows device motion only and misses the jumps of xdotool, remote
+// desktops and assistive tools: a still pointer went back to an old place, and the click landed
+// there. The interface takes the window's own pointer instead, as the window's events left it.
+void start_pointer_frame(SDL_Window* window, ImGuiContext& context) {
+    const int queued_before = context.InputEventsQueue.Size;
+    ImGui_ImplSDL2_NewFrame();
+    int x = 0;
+    int y = 0;
+    WindowPointer pointer;
+    pointer.button_held = SDL_GetMouseState(&x, &y) != 0;
+    pointer.inside = SDL_GetMouseFocus() == window;
+    pointer.x = static_cast<float>(x);
+    pointer.y = static_cast<float>(y);
+    correct_pointer(context, queued_before, pointer);
 }
 
 struct DrawnFrame {
@@ -95,8 +103,7 @@ DrawnFrame draw_frame(Session& session, RunnerApp& app, bool woken) {
     DrawnFrame drawn;
     ImGui_ImplOpenGL3_NewFrame();
     drawn.time = seconds_now();
-    ImGui_ImplSDL2_NewFrame();
-    forget_pointer_outside(session.window, session.imgui->IO);
+    start_pointer_frame(session.window, *session.imgui);
     steer_frame_time(*session.imgui, woken);
     ImGui::NewFrame();
 

@@ -124,17 +124,14 @@ activate() {
 
 key() { x xdotool key --clearmodifiers "$@"; }
 
-# Moves the pointer to a point of the main window (pixels from its inner top-left corner). xdotool
-# moves the pointer with a warp, which SDL's record of the pointer (kept from device motion)
-# misses; a small device motion afterwards brings it up to date.
+# Moves the pointer to a point of the main window (pixels from its inner top-left corner) in one
+# jump, as xdotool, remote desktops and assistive tools move it, and leaves it there a moment.
 point_at() {
   activate "$win"
   local origin
   origin=$(x xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
-  x xdotool mousemove $((${origin% *} + $1 - 1)) $((${origin#* } + $2))
-  sleep 0.05
-  x xdotool mousemove_relative 1 0
-  sleep 0.15
+  x xdotool mousemove $((${origin% *} + $1)) $((${origin#* } + $2))
+  sleep 0.2
 }
 
 click() {
@@ -145,13 +142,8 @@ click() {
 
 # Presses at a point of the main window, moves the pointer by DX pixels in small steps, releases.
 drag_x() {
-  activate "$win"
-  local origin step=2
-  origin=$(x xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
-  x xdotool mousemove $((${origin% *} + $1 - 1)) $((${origin#* } + $2))
-  sleep 0.05
-  x xdotool mousemove_relative 1 0
-  sleep 0.15
+  local step=2
+  point_at "$1" "$2"
   x xdotool mousedown 1
   sleep 0.2
   [ "$3" -lt 0 ] && step=-2
@@ -483,6 +475,64 @@ scenario_hover_leave() {
   hover_gone() { hover_crop left && same_picture hover-before hover-left; }
   wait_until 3 hover_gone || fail "the hover text stayed on screen after the pointer left the window"
   shot hover_text_left
+  close_program
+}
+
+# still_click X Y: a click after the pointer has come to the point and been still there a while,
+# as a person clicks.
+still_click() {
+  point_at "$@"
+  sleep 0.3
+  x xdotool click 1
+  sleep 0.3
+}
+
+# tick_crop NAME: the working name's tick box.
+tick_crop() { crop "tick-$1" 30x30+28+64; }
+
+scenario_still_clicks() {
+  # The working name's tick box clicked ten times, each time after a click elsewhere and with the
+  # pointer still before the click: each click toggles it, and the last state is saved.
+  local name_tick=(43 79) blank=(640 700) round
+  start_program
+  still_click "${blank[@]}"
+  tick_crop off
+  for round in 1 2 3 4 5 6 7 8 9 10; do
+    still_click "${name_tick[@]}"
+    still_click "${blank[@]}"
+    tick_crop "$round"
+    if [ $((round % 2)) -eq 1 ]; then
+      ! same_picture tick-off "tick-$round" || fail "click $round on the tick box did not toggle it"
+      [ "$round" -gt 1 ] || cp "$work/crop-tick-1.png" "$work/crop-tick-on.png"
+      same_picture tick-on "tick-$round" || fail "click $round on the tick box did not tick it"
+    else
+      same_picture tick-off "tick-$round" || fail "click $round on the tick box did not clear it"
+    fi
+  done
+  still_click "${name_tick[@]}"
+  save_file "$work/ticked.q"
+  "$files_tool" texts "$work/ticked.q" > "$work/texts.txt" || fail "the program's reader refuses the saved file"
+  head -n 1 "$work/texts.txt" | grep -qx 'working name 1 ' ||
+    fail "after eleven clicks the working name is not ticked: $(head -n 1 "$work/texts.txt")"
+  close_program
+}
+
+scenario_still_typing() {
+  # A click into the working name after a click elsewhere and a still pointer, then a letter: each
+  # of the letters arrives in the field.
+  local name_field=(589 124) blank=(640 700) letter
+  start_program
+  for letter in w r e n s; do
+    still_click "${blank[@]}"
+    still_click "${name_field[@]}"
+    x xdotool type "$letter"
+    sleep 0.2
+  done
+  still_click "${blank[@]}"
+  save_file "$work/typed.q"
+  "$files_tool" texts "$work/typed.q" > "$work/texts.txt" || fail "the program's reader refuses the saved file"
+  head -n 1 "$work/texts.txt" | grep -qx 'working name 0 wrens' ||
+    fail "the working name holds other letters than those typed: $(head -n 1 "$work/texts.txt")"
   close_program
 }
 
@@ -953,6 +1003,8 @@ case "$scenario" in
   legacy) scenario_legacy ;;
   parser_error) scenario_parser_error ;;
   hover_leave) scenario_hover_leave ;;
+  still_clicks) scenario_still_clicks ;;
+  still_typing) scenario_still_typing ;;
   view_menu) scenario_view_menu ;;
   typed_idea) scenario_typed_idea ;;
   wrapped_note) scenario_wrapped_note ;;
