@@ -1,5 +1,6 @@
 #include "app/file_threads.h"
 
+#include "app/readable_texts.h"
 #include "app/safe_file_write.h"
 #include "model/store.h"
 #include "store/save.h"
@@ -48,7 +49,13 @@ void run_save_dialog(Bytes bytes, FileDialog dialog, PlatformServices services, 
     }
 }
 
-Bytes project_file_bytes(const Project& project) { return serialize_store(project_to_store(project)); }
+Bytes project_file_bytes(const Project& project) {
+    Store store = project_to_store(project);
+    // The fields let no invalid UTF-8 in; should a text hold some all the same,
+    // the file stays one that opens.
+    make_texts_readable(store);
+    return serialize_store(store);
+}
 
 void start_open(EditorApp& app, const PlatformServices& services) {
     try {

@@ -1,19 +1,13 @@
 #include "text_field/field_keys.h"
 
+#include "text_field/field_input.h"
+
 #include <imgui_internal.h>
 
 #include <algorithm>
 #include <string>
 
 namespace tessarel {
-
-namespace {
-
-bool allowed_character(unsigned int c) {
-    return c >= 0x20 && c != 0x7F && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
-}
-
-}  // namespace
 
 void claim_field_keys(ImGuiID id, bool single_line) {
     ImGuiContext& g = *GImGui;
@@ -32,7 +26,7 @@ bool field_keys(EditBuffer& edit, ImGuiID id, float page_rows, bool& leave) {
         // Ctrl shortcuts send no text; AltGr (Ctrl and Alt) does.
         if (!(io.KeyCtrl && !io.KeyAlt))
             for (const ImWchar c : io.InputQueueCharacters) {
-                if (c == '\t' || !allowed_character(c)) continue;
+                if (!is_typed_character(c)) continue;
                 engine::type(edit, static_cast<char32_t>(c));
                 acted = true;
             }

@@ -11,7 +11,8 @@ namespace tessarel {
 // The field at the cursor, width wide, editing text in place, with its hint
 // shown while the text is empty. label is the toolkit's ("##id"). Enter and
 // Escape end the edit and keep the text; Tab moves on and selects all of the
-// next field, as the toolkit's fields do. Pasted line breaks become blanks.
+// next field, as the toolkit's fields do. Pasted lines and tabs become words
+// apart (text_field/field_input.h).
 // Returns true when the text changed.
 bool line_field(const char* label, std::string& text, const char* hint, float width);
 

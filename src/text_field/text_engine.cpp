@@ -3,6 +3,7 @@
 #include "glyph_atlas/atlas_generation.h"
 #include "glyph_atlas/glyph_coverage.h"
 #include "text_field/char_properties.h"
+#include "text_field/field_input.h"
 #include "text_field/grapheme_clusters.h"
 #include "text_field/text_units.h"
 #include "text_field/word_pieces.h"
@@ -530,7 +531,8 @@ void select_all(EditBuffer& b) {
 }
 
 void type(EditBuffer& b, char32_t code) {
-    if (b.single_line && code == '\n') return;
+    // A value UTF-8 cannot hold would put bytes in the text that no file takes.
+    if (!is_scalar_value(code) || (b.single_line && code == '\n')) return;
     const TextPlace before = start_change(b);
     key(b, static_cast<int>(code), false);
     finish_change(b, ChangeKind::Typing, is_white_space(code), before);
@@ -573,13 +575,7 @@ void cut(EditBuffer& b) {
 
 bool paste(EditBuffer& b, std::string_view pasted) {
     if (pasted.size() > paste_limit) return false;
-    std::u32string units = decode_units(pasted);
-    // Line breaks of any platform become the note's own; other controls go.
-    for (std::size_t i = 0; i < units.size(); ++i)
-        if (units[i] == '\r' && (i + 1 == units.size() || units[i + 1] != '\n')) units[i] = '\n';
-    std::erase_if(units, [](char32_t c) { return c < 0x20 && c != '\n' && c != '\t'; });
-    // A single line keeps the words of pasted lines apart.
-    if (b.single_line) std::replace(units.begin(), units.end(), U'\n', U' ');
+    const std::u32string units = pasted_units(pasted, b.single_line);
     if (units.empty()) return true;
     const TextPlace before = start_change(b);
     stb_textedit_paste(&b, &stb(b), units.data(), static_cast<int>(units.size()));

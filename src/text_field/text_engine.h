@@ -95,10 +95,9 @@ void erase(EditBuffer& buffer, bool forward, bool word);
 // The selection's text, bytes as they are.
 std::string selected_text(const EditBuffer& buffer);
 void cut(EditBuffer& buffer);
-// Replaces the selection with pasted text: line breaks of any platform become
-// the text's own (a blank each on a single line), other control characters
-// go. False when refused for its size: more than 16 MiB leaves the text as
-// it was.
+// Replaces the selection with pasted text as pasted_units makes it
+// (text_field/field_input.h). False when refused for its size: more than
+// 16 MiB leaves the text as it was.
 bool paste(EditBuffer& buffer, std::string_view pasted);
 // Takes back or makes again one step of the history, with its caret and
 // selection.

@@ -61,6 +61,70 @@ TextUnit decode_unit(std::string_view text, std::size_t at) {
     return TextUnit{code, size};
 }
 
+namespace {
+
+// The bytes from `at` that begin a valid sequence: its whole length when the
+// sequence is complete, else the maximal subpart (at least the lead byte).
+// `complete` tells the two apart.
+std::size_t valid_prefix(std::string_view text, std::size_t at, bool& complete) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    complete = true;
+    if (lead < 0x80) return 1;
+    const Lead sequence = lead_of(lead);
+    complete = false;
+    if (sequence.size == 0) return 1;
+    // Where the second byte may lie: narrower after the leads that could
+    // start an overlong form, a surrogate or a value above U+10FFFF.
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+    std::size_t k = 1;
+    for (; k < sequence.size && at + k < text.size(); ++k) {
+        const unsigned char b = byte(at + k);
+        if (b < low || b > high) break;
+        low = 0x80;
+        high = 0xBF;
+    }
+    complete = k == sequence.size;
+    return k;
+}
+
+}  // namespace
+
+std::string valid_utf8(std::string_view text) {
+    std::size_t i = 0;
+    bool complete = true;
+    std::size_t size = 0;
+    const auto skip_valid = [&] {
+        while (i < text.size()) {
+            if (static_cast<unsigned char>(text[i]) < 0x80) {
+                ++i;
+                continue;
+            }
+            size = valid_prefix(text, i, complete);
+            if (!complete) return;
+            i += size;
+        }
+    };
+    skip_valid();
+    if (i == text.size()) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 2);
+    std::size_t kept = 0;
+    while (i < text.size()) {
+        out.append(text.substr(kept, i - kept));
+        out.append("\xEF\xBF\xBD");  // U+FFFD
+        i += size;
+        kept = i;
+        skip_valid();
+    }
+    out.append(text.substr(kept));
+    return out;
+}
+
 std::u32string decode_units(std::string_view text) {
     std::u32string units;
     units.reserve(text.size());

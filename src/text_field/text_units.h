@@ -24,6 +24,16 @@ inline constexpr char32_t replacement_character = 0xFFFD;
 
 constexpr bool is_stray_byte(char32_t unit) { return unit >= stray_byte_base; }
 
+// A code point that UTF-8 may hold: at most U+10FFFF and no surrogate.
+constexpr bool is_scalar_value(char32_t c) { return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF); }
+
+// The text as valid UTF-8, as text from outside enters a field: each maximal
+// invalid subsequence (the longest start of a sequence that could still have
+// been valid, else a single byte: overlong forms, surrogates, values above
+// U+10FFFF, stray and truncated bytes) becomes one U+FFFD, as the desktop's
+// widgets do. Valid UTF-8, NUL included, stays as it is.
+std::string valid_utf8(std::string_view text);
+
 // The piece starting at byte at (at < text.size()).
 TextUnit decode_unit(std::string_view text, std::size_t at);
 std::u32string decode_units(std::string_view text);

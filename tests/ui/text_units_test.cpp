@@ -6,6 +6,7 @@
 
 #include "text_field/wrapped_label.h"
 #include "text_field/text_units.h"
+#include "model/byte_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,47 @@ TEST(TextUnits, EveryByteOfNoValidSequenceIsAUnitOfItsOwn) {
             at += unit.size;
         }
         EXPECT_EQ(at, c.bytes.size()) << c.name;
+    }
+}
+
+// Text entering a field: each maximal invalid subsequence (the longest start
+// of a sequence that could still have become valid, else one byte) is one
+// U+FFFD, as Unicode recommends; valid UTF-8 stays byte for byte.
+TEST(TextUnits, ValidUtf8ReplacesEachMaximalInvalidSubsequence) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string valid;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", ""},
+        {"ASCII and NUL", std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"two, three and four bytes", "é€😀", "é€😀"},
+        {"edges of the ranges", "\xC2\x80\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF",
+         "\xC2\x80\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF"},
+        {"U+FFFD itself", r + "x", r + "x"},
+        {"Latin-1 letter, lone continuation", "caf\xE9 12\x80", "caf" + r + " 12" + r},
+        {"truncated three bytes at the end", "\xE2\x82", r},
+        {"truncated before ASCII", "\xE2\x82x", r + "x"},
+        {"truncated four bytes before an emoji", "\xF0\x9F\x98😀", r + "😀"},
+        {"truncated before a lead byte", "\xE1\x80\xE1\x80\x80", r + "\xE1\x80\x80"},
+        {"lone lead at the end", "a\xC2", "a" + r},
+        {"two-byte overlong", "\xC0\xAF", r + r},
+        {"three-byte overlong", "\xE0\x80\xAF", r + r + r},
+        {"four-byte overlong", "\xF0\x80\x80\xAF", r + r + r + r},
+        {"encoded surrogate", "\xED\xA0\x80", r + r + r},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r},
+        {"lead bytes never used", "\xF5\xFE\xFF", r + r + r},
+        {"Unicode's example", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
+         "a" + r + r + r + "b" + r + "c" + r + r + "d"},
+        {"NUL after a truncated sequence", std::string("\xE2\0x", 3), r + std::string("\0x", 2)},
+    };
+    for (const Case& c : cases) {
+        const std::string valid = valid_utf8(c.bytes);
+        EXPECT_EQ(valid, c.valid) << c.name;
+        EXPECT_EQ(check_utf8(ByteSpan(reinterpret_cast<const std::uint8_t*>(valid.data()), valid.size())), std::nullopt)
+            << c.name;
     }
 }
 

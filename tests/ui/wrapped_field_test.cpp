@@ -266,15 +266,12 @@ TEST_F(WrappedFieldTest, UndoReachesAnEditMadeBeforeTheFieldWasLeft) {
 
 // Stray bytes joined by an edit into one character shift every position
 // after them: undo must not work on the positions of before, but give back
-// each text as it was, step by step.
+// each text as it was, step by step. (No paste brings stray bytes in; a text
+// handed to the field may hold them.)
 TEST_F(WrappedFieldTest, UndoAfterStrayBytesJoinedGivesBackEachText) {
-    show("", 300.0f);
+    show("\xE4x\xB8\xAD", 300.0f);
     focus_at(point(0, 1.0f));
-    driver.clipboard = "\xE4";
-    driver.press_key(ImGuiKey_V, ImGuiMod_Ctrl);
-    driver.type("x");
-    driver.clipboard = "\xB8\xAD";
-    driver.press_key(ImGuiKey_V, ImGuiMod_Ctrl);
+    driver.press_key(ImGuiKey_End);
     driver.type("zzzz");
     for (int i = 0; i < 4; ++i) driver.press_key(ImGuiKey_LeftArrow, ImGuiMod_Shift);
     driver.press_key(ImGuiKey_Delete);
