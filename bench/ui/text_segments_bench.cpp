@@ -126,20 +126,20 @@ void BM_BackspaceStart_Mixed100KB(benchmark::State& state) {
 }
 BENCHMARK(BM_BackspaceStart_Mixed100KB);
 
-void BM_NextWordStart_Latin100KB(benchmark::State& state) {
-    run_steps(state, paragraph(latin_sentence, hundred_kilobytes), next_word_start);
+void BM_NextWordEnd_Latin100KB(benchmark::State& state) {
+    run_steps(state, paragraph(latin_sentence, hundred_kilobytes), next_word_end);
 }
-BENCHMARK(BM_NextWordStart_Latin100KB);
+BENCHMARK(BM_NextWordEnd_Latin100KB);
 
 void BM_PreviousWordStart_Latin100KB(benchmark::State& state) {
     run_steps(state, paragraph(latin_sentence, hundred_kilobytes), previous_word_start);
 }
 BENCHMARK(BM_PreviousWordStart_Latin100KB);
 
-void BM_NextWordStart_Chinese100KB(benchmark::State& state) {
-    run_steps(state, paragraph(chinese_sentence, hundred_kilobytes), next_word_start);
+void BM_NextWordEnd_Chinese100KB(benchmark::State& state) {
+    run_steps(state, paragraph(chinese_sentence, hundred_kilobytes), next_word_end);
 }
-BENCHMARK(BM_NextWordStart_Chinese100KB);
+BENCHMARK(BM_NextWordEnd_Chinese100KB);
 
 void BM_PreviousWordStart_Chinese100KB(benchmark::State& state) {
     run_steps(state, paragraph(chinese_sentence, hundred_kilobytes), previous_word_start);
@@ -160,10 +160,10 @@ void BM_PreviousWordStart_UnpunctuatedChinese100KB(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviousWordStart_UnpunctuatedChinese100KB);
 
-void BM_NextWordStart_UnpunctuatedChinese100KB(benchmark::State& state) {
-    run_steps(state, unpunctuated(chinese_sentence, hundred_kilobytes), next_word_start);
+void BM_NextWordEnd_UnpunctuatedChinese100KB(benchmark::State& state) {
+    run_steps(state, unpunctuated(chinese_sentence, hundred_kilobytes), next_word_end);
 }
-BENCHMARK(BM_NextWordStart_UnpunctuatedChinese100KB);
+BENCHMARK(BM_NextWordEnd_UnpunctuatedChinese100KB);
 
 void BM_WordAt_Chinese100KB(benchmark::State& state) {
     run_steps(state, paragraph(chinese_sentence, hundred_kilobytes), word_at);

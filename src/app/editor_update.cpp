@@ -33,8 +33,9 @@ void receive_and_read(EditorApp& app, const PlatformServices& services) {
     if (!app.loaded_bytes.empty() && app.open_requested) {
         const ShowErrorBox box =
             services.show_error_box ? services.show_error_box : ShowErrorBox([](std::string_view, std::string_view) {});
-        end_active_edit();
-        load_project_bytes(app.project, app.snapshots, app.loaded_bytes, box);
+        // No field has drawn yet in this frame, so the edit can end after the project is replaced;
+        // a file that cannot be read replaces nothing and every history stays.
+        if (load_project_bytes(app.project, app.snapshots, app.loaded_bytes, box)) end_active_edit();
     }
     app.loaded_bytes.clear();
 }

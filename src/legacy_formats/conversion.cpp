@@ -73,18 +73,21 @@ OpenedContents read_opened_contents(ByteSpan contents, const TimeZone& zone) {
     return OpenedUnreadable{parser_error_text(version, store.error().display())};
 }
 
-void load_project_bytes(Project& project, std::vector<Project>& snapshots, std::vector<std::uint8_t>& loaded_bytes,
+bool load_project_bytes(Project& project, std::vector<Project>& snapshots, std::vector<std::uint8_t>& loaded_bytes,
                         const ShowErrorBox& show_error_box) {
     EmptiedOnExit emptied(loaded_bytes);
     OpenedContents opened = read_opened_contents(loaded_bytes, TimeZone::machine());
     if (auto* current = std::get_if<OpenedCurrent>(&opened)) {
         project = std::move(current->project);
-    } else if (auto* legacy = std::get_if<OpenedLegacy>(&opened)) {
+        return true;
+    }
+    if (auto* legacy = std::get_if<OpenedLegacy>(&opened)) {
         project = std::move(legacy->project);
         snapshots = std::move(legacy->snapshots);
-    } else if (show_error_box) {
-        show_error_box(PARSER_ERROR_TITLE, std::get<OpenedUnreadable>(opened).text);
+        return true;
     }
+    if (show_error_box) show_error_box(PARSER_ERROR_TITLE, std::get<OpenedUnreadable>(opened).text);
+    return false;
 }
 
 }  // namespace tessarel

@@ -19,7 +19,8 @@ using ShowErrorBox = std::function<void(std::string_view title, std::string_view
 
 // Installs opened file contents: a current file replaces the project, a legacy file the project and
 // the whole snapshot list; anything else shows the "Parser Error" box. Empties loaded_bytes always.
-void load_project_bytes(Project& project, std::vector<Project>& snapshots, std::vector<std::uint8_t>& loaded_bytes,
+// Returns whether the project was replaced.
+bool load_project_bytes(Project& project, std::vector<Project>& snapshots, std::vector<std::uint8_t>& loaded_bytes,
                         const ShowErrorBox& show_error_box);
 
 // The number of leading bytes in which the data-version tag of a file that is no current file is

@@ -63,8 +63,9 @@ std::size_t next_cluster_boundary(TextSegmenter& segmenter, std::string_view tex
     at = unit_start(text, at);
     if (at == text.size()) return at;
     if (const std::size_t end = ascii_cluster_end(text, at)) return end;
-    UBreakIterator& clusters = point_at(segmenter, Segments::cluster, text);
-    const std::int32_t after = ubrk_following(&clusters, static_cast<std::int32_t>(at));
+    UBreakIterator* clusters = point_at(segmenter, Segments::cluster, text);
+    if (!clusters) return at + decode_unit(text, at).size;
+    const std::int32_t after = ubrk_following(clusters, static_cast<std::int32_t>(at));
     const std::size_t end = after == UBRK_DONE ? text.size() : static_cast<std::size_t>(after);
     for (std::size_t i = at; i < end;) {
         const TextUnit unit = decode_unit(text, i);
@@ -81,10 +82,11 @@ std::size_t previous_cluster_boundary(TextSegmenter& segmenter, std::string_view
         if (at == 1) return 0;
         if (is_ascii(text, at - 2) && !is_line_break(text, at - 2)) return at - 1;
     }
-    UBreakIterator& clusters = point_at(segmenter, Segments::cluster, text);
+    UBreakIterator* clusters = point_at(segmenter, Segments::cluster, text);
+    if (!clusters) return previous_unit_start(text, at);
     // ICU moves an offset inside its U+FFFD to the U+FFFD's start first: at
     // the text's start, it finds nothing before.
-    const std::int32_t before = ubrk_preceding(&clusters, static_cast<std::int32_t>(at));
+    const std::int32_t before = ubrk_preceding(clusters, static_cast<std::int32_t>(at));
     std::size_t boundary = before == UBRK_DONE ? 0 : static_cast<std::size_t>(before);
     for (std::size_t i = boundary; i < at;) {
         const TextUnit unit = decode_unit(text, i);
@@ -99,19 +101,27 @@ bool is_cluster_boundary(TextSegmenter& segmenter, std::string_view text, std::s
     if (is_ascii(text, at - 1) && is_ascii(text, at)) return !is_line_break(text, at - 1);
     if (unit_start(text, at) != at) return false;
     if (is_stray_byte(text, at) || is_stray_byte(text, previous_unit_start(text, at))) return true;
-    UBreakIterator& clusters = point_at(segmenter, Segments::cluster, text);
-    return ubrk_isBoundary(&clusters, static_cast<std::int32_t>(at)) != 0;
+    UBreakIterator* clusters = point_at(segmenter, Segments::cluster, text);
+    return !clusters || ubrk_isBoundary(clusters, static_cast<std::int32_t>(at)) != 0;
 }
 
 void find_cluster_ends(TextSegmenter& segmenter, std::string_view text, std::vector<std::size_t>& out) {
     out.clear();
     UBreakIterator* clusters = nullptr;  // pointed at the text once needed
+    bool pointed = false;
     for (std::size_t at = 0; at < text.size();) {
         if (const std::size_t end = ascii_cluster_end(text, at)) {
             out.push_back(at = end);
             continue;
         }
-        if (!clusters) clusters = &point_at(segmenter, Segments::cluster, text);
+        if (!pointed) {
+            clusters = point_at(segmenter, Segments::cluster, text);
+            pointed = true;
+        }
+        if (!clusters) {
+            out.push_back(at += decode_unit(text, at).size);
+            continue;
+        }
         // ICU from this boundary on, until a run of ASCII follows (finding
         // its place again costs ICU more than going on).
         for (std::int32_t next = ubrk_following(clusters, static_cast<std::int32_t>(at));; next = ubrk_next(clusters)) {

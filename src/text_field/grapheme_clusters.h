@@ -12,7 +12,8 @@
 // indicators, a keycap, an emoji with its skin tone, "\r\n". The caret steps
 // over clusters, a selection covers whole clusters, and a word longer than a
 // row breaks between them. Each stray byte is a cluster of its own, like a
-// control character: so is each byte of a truncated sequence.
+// control character: so is each byte of a truncated sequence. Where ICU
+// cannot give its iterator, each code point is a cluster.
 //
 // Offsets are bytes; one inside a unit counts as that unit's start.
 namespace tessarel {

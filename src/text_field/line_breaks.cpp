@@ -10,16 +10,34 @@ namespace {
 
 bool is_ascii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
 
+// Without ICU: after each run of blanks, and after each '\n'.
+void find_breaks_at_blanks(std::string_view text, std::vector<LineBreak>& out) {
+    bool after_blank = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const TextUnit unit = decode_unit(text, at);
+        const bool blank = is_white_space(unit.code);
+        if (at > 0 && (text[at - 1] == '\n' || (after_blank && !blank)))
+            out.push_back(LineBreak{static_cast<std::uint32_t>(at), text[at - 1] == '\n'});
+        after_blank = blank;
+        at += unit.size;
+    }
+    out.push_back(LineBreak{static_cast<std::uint32_t>(text.size()), text.back() == '\n'});
+}
+
 }  // namespace
 
 void find_line_breaks(TextSegmenter& segmenter, std::string_view text, std::vector<LineBreak>& out) {
     out.clear();
     if (text.empty()) return;
-    UBreakIterator& breaks = point_at(segmenter, Segments::line, text);
+    UBreakIterator* breaks = point_at(segmenter, Segments::line, text);
+    if (!breaks) {
+        find_breaks_at_blanks(text, out);
+        return;
+    }
     // ICU reads stray bytes as U+FFFD (a truncated sequence as one), which
     // breaks like a letter: never between two stray bytes, so no place is
     // missing.
-    for (std::int32_t at = ubrk_following(&breaks, 0); at != UBRK_DONE; at = ubrk_next(&breaks))
+    for (std::int32_t at = ubrk_following(breaks, 0); at != UBRK_DONE; at = ubrk_next(breaks))
         out.push_back(LineBreak{static_cast<std::uint32_t>(at), text[static_cast<std::size_t>(at) - 1] == '\n'});
 }
 

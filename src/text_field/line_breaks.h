@@ -16,7 +16,8 @@
 // combining mark after it, a letter and a skin tone after it, a prepended
 // sign and what follows). Checking every place costs more than finding it,
 // so the places come as ICU gives them and the one a row is to end at is
-// checked with splits_cluster.
+// checked with splits_cluster. Where ICU cannot give its iterator, a row may
+// end after blanks only.
 namespace tessarel {
 
 struct LineBreak {

@@ -103,17 +103,17 @@ void STB_TEXTEDIT_LAYOUTROW(StbTexteditRow* r, EditBuffer* b, int first) {
     r->num_chars = row_end > start ? static_cast<int>(row_end - start) : 0;
 }
 
-// Windows' way, by the word boundaries of Unicode and ICU's dictionaries
-// (text_field/word_pieces.h): back to the start of the word before the
-// caret, or on to the start of the next one; a run of punctuation counts as
-// a word.
+// The GTK desktop's way, by the word boundaries of Unicode and ICU's
+// dictionaries (text_field/word_pieces.h): back to the start of the word
+// before the caret, or on to the end of the next one; punctuation and blanks
+// are passed over.
 int STB_TEXTEDIT_MOVEWORDLEFT(EditBuffer* b, int c) {
     const std::size_t at = byte_of(*b, static_cast<std::size_t>(std::max(c, 0)));
     return static_cast<int>(unit_of(*b, previous_word_start(b->segmenter, b->text, at)));
 }
 int STB_TEXTEDIT_MOVEWORDRIGHT(EditBuffer* b, int c) {
     const std::size_t at = byte_of(*b, static_cast<std::size_t>(std::max(c, 0)));
-    return static_cast<int>(unit_of(*b, next_word_start(b->segmenter, b->text, at)));
+    return static_cast<int>(unit_of(*b, next_word_end(b->segmenter, b->text, at)));
 }
 #define STB_TEXTEDIT_MOVEWORDLEFT STB_TEXTEDIT_MOVEWORDLEFT
 #define STB_TEXTEDIT_MOVEWORDRIGHT STB_TEXTEDIT_MOVEWORDRIGHT

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
-#include <string>
 
 namespace tessarel {
 
@@ -33,33 +31,37 @@ UBreakIteratorType icu_type(Segments kind) {
     return UBRK_WORD;
 }
 
-void check(UErrorCode status, const char* what) {
-    if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
-}
-
 }  // namespace
 
-UBreakIterator& point_at(TextSegmenter& segmenter, Segments kind, std::string_view text) {
-    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw std::length_error("text too long for ICU's break iterators");
+UBreakIterator* open_root_break_iterator(UBreakIteratorType type, UErrorCode* status) {
+    return ubrk_open(type, "", nullptr, 0, status);
+}
+
+UBreakIterator* point_at(TextSegmenter& segmenter, Segments kind, std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return nullptr;
     UErrorCode status = U_ZERO_ERROR;
     TextSegmenter::Iterator& iterator = slot(segmenter, kind);
     if (!iterator) {
-        // The root locale: the rules of UAX #14 and #29 and ICU's dictionaries,
-        // whatever language the desktop is set to.
-        iterator.reset(ubrk_open(icu_type(kind), "", nullptr, 0, &status));
-        check(status, "ubrk_open");
+        UBreakIterator* opened = segmenter.open(icu_type(kind), &status);
+        if (U_FAILURE(status)) {
+            if (opened) ubrk_close(opened);
+            return nullptr;
+        }
+        iterator.reset(opened);
+        if (!iterator) return nullptr;
     }
     // An empty view needs a pointer all the same.
     const char* bytes = text.empty() ? "" : text.data();
     UText* view = utext_openUTF8(segmenter.view.get(), bytes, static_cast<std::int64_t>(text.size()), &status);
-    check(status, "utext_openUTF8");
+    if (U_FAILURE(status)) {
+        if (view && !segmenter.view) utext_close(view);
+        return nullptr;
+    }
     if (!segmenter.view) segmenter.view.reset(view);
     // The iterator keeps a shallow copy of the view: the view is free for the
     // next text, the bytes are not.
     ubrk_setUText(iterator.get(), view, &status);
-    check(status, "ubrk_setUText");
-    return *iterator;
+    return U_FAILURE(status) ? nullptr : iterator.get();
 }
 
 }  // namespace tessarel

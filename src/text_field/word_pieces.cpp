@@ -54,7 +54,23 @@ void look_around(Words& w, std::size_t at, std::size_t span) {
     w.begin = start_before(w.text, at, span);
     w.end = end_after(w.text, at, span);
     w.span = span;
-    w.iterator = &point_at(w.segmenter, Segments::word, w.text.substr(w.begin, w.end - w.begin));
+    w.iterator = point_at(w.segmenter, Segments::word, w.text.substr(w.begin, w.end - w.begin));
+}
+
+bool is_blank_at(std::string_view text, std::size_t at) { return is_white_space(decode_unit(text, at).code); }
+
+// Without ICU: the run of blanks or of other characters that holds the byte at `at`.
+WordPiece run_holding(std::string_view text, std::size_t at) {
+    const bool blank = is_blank_at(text, at);
+    WordPiece piece{at, at + decode_unit(text, at).size, blank ? WordKind::blank : WordKind::word};
+    while (piece.begin > 0) {
+        const std::size_t before = previous_unit_start(text, piece.begin);
+        if (is_blank_at(text, before) != blank) break;
+        piece.begin = before;
+    }
+    while (piece.end < text.size() && is_blank_at(text, piece.end) == blank)
+        piece.end += decode_unit(text, piece.end).size;
+    return piece;
 }
 
 bool cut_before(const Words& w, std::size_t at) { return w.begin > 0 && at - w.begin < near_edge; }
@@ -72,6 +88,7 @@ WordKind kind_of(std::string_view text, std::size_t begin, std::int32_t status) 
 WordPiece piece_holding(Words& w, std::size_t at) {
     if (w.span == 0 || at < w.begin || at >= w.end || cut_before(w, at) || cut_after(w, at)) look_around(w, at, reach);
     for (;;) {
+        if (!w.iterator) return run_holding(w.text, at);
         const auto local = static_cast<std::int32_t>(at - w.begin);
         const std::int32_t end = ubrk_following(w.iterator, local);
         const std::int32_t status = ubrk_getRuleStatus(w.iterator);
@@ -113,32 +130,19 @@ std::size_t previous_word_start(TextSegmenter& segmenter, std::string_view text,
     if (at == 0) return 0;
     Words words{segmenter, text};
     WordPiece piece = piece_before(words, at);
-    while (piece.kind == WordKind::blank && piece.begin > 0) piece = piece_before(words, piece.begin);
-    if (piece.kind != WordKind::other) return piece.kind == WordKind::word ? piece.begin : 0;
-    while (piece.begin > 0) {
-        const WordPiece before = piece_before(words, piece.begin);
-        if (before.kind != WordKind::other) break;
-        piece = before;
-    }
-    return piece.begin;
+    while (piece.kind != WordKind::word && piece.begin > 0) piece = piece_before(words, piece.begin);
+    return piece.kind == WordKind::word ? piece.begin : 0;
 }
 
-std::size_t next_word_start(TextSegmenter& segmenter, std::string_view text, std::size_t at) {
+std::size_t next_word_end(TextSegmenter& segmenter, std::string_view text, std::size_t at) {
     at = unit_start(text, at);
-    if (at == text.size()) return at;
     Words words{segmenter, text};
-    const WordPiece stop = piece_holding(words, at);
-    std::size_t place = stop.end;
-    const auto pass = [&](WordKind kind) {
-        while (place < text.size()) {
-            const WordPiece next = piece_holding(words, place);
-            if (next.kind != kind) break;
-            place = next.end;
-        }
-    };
-    if (stop.kind == WordKind::other) pass(WordKind::other);
-    pass(WordKind::blank);
-    return place;
+    while (at < text.size()) {
+        const WordPiece piece = piece_holding(words, at);
+        if (piece.kind == WordKind::word) return piece.end;
+        at = piece.end;
+    }
+    return text.size();
 }
 
 }  // namespace tessarel

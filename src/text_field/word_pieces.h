@@ -11,11 +11,12 @@
 // is "東京", "都", "に", "住む". The text falls into pieces, each a word, a
 // run of blanks, or one other character (punctuation, a symbol, an emoji, a
 // control character, a stray byte; the stray bytes of one truncated sequence
-// make one piece).
+// make one piece). Where ICU cannot give its iterator, the pieces are the
+// runs of blanks and the runs between them, each of those a word.
 //
-// The steps below go Windows' way, as Ctrl+Left and Ctrl+Right do there: a
-// word, or a run of other pieces next to each other, is one stop; blanks are
-// passed over. Offsets are bytes; one inside a unit counts as that unit's
+// The steps below go the GTK desktop's way: they stop at the starts and ends
+// of words only, passing over blanks and the other pieces, so "well-being" is
+// two steps. Offsets are bytes; one inside a unit counts as that unit's
 // start.
 namespace tessarel {
 
@@ -39,13 +40,12 @@ WordPiece piece_at(TextSegmenter& segmenter, std::string_view text, std::size_t 
 // word (a double click right after a word selects it).
 WordPiece word_at(TextSegmenter& segmenter, std::string_view text, std::size_t at);
 
-// Ctrl+Left, Ctrl+Backspace: the start of the stop before `at`, or of the stop
+// Ctrl+Left, Ctrl+Backspace: the start of the word before `at`, or of the word
 // that holds it (0 when there is none).
 std::size_t previous_word_start(TextSegmenter& segmenter, std::string_view text, std::size_t at);
 
-// Ctrl+Right, Ctrl+Delete: past the stop that starts at or holds `at` and the
-// blanks after it, to the next stop's start (the text's end when there is
-// none).
-std::size_t next_word_start(TextSegmenter& segmenter, std::string_view text, std::size_t at);
+// Ctrl+Right, Ctrl+Delete: the end of the word that holds the byte at `at`, or
+// of the next word after it (the text's end when there is none).
+std::size_t next_word_end(TextSegmenter& segmenter, std::string_view text, std::size_t at);
 
 }  // namespace tessarel

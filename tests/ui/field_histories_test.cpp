@@ -18,6 +18,7 @@
 #include <imgui_internal.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,30 @@ TEST_F(FieldHistoriesTest, AHistoryIsDroppedWhenItsTextIsChangedFromOutside) {
         for (std::size_t k = 0; k < c.expected.size(); ++k)
             EXPECT_EQ(note(k), c.expected[k]) << c.name << ", note " << k;
     }
+}
+
+// Contents that are no project replace nothing: the field being edited and
+// the fields edited before it keep their histories.
+TEST_F(FieldHistoriesTest, AnOpenedFileThatCannotBeReadKeepsEveryHistory) {
+    set_notes({"one", "two"});
+    type_at_end(note_field(0), " first");
+    type_at_end(note_field(1), " second");
+    editor().open_requested = true;
+    ASSERT_TRUE(editor().loaded_tx.send(Bytes{'h', 'e', 'l', 'l', 'o'}));
+    driver.run_frames(3);
+    {
+        std::lock_guard lock(platform.mutex);
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_EQ(platform.boxes[0].title, "Parser Error");
+    }
+    ASSERT_EQ(note(1), "two second");
+    undo();  // still in the field being edited
+    EXPECT_EQ(note(1), "two ");
+    driver.press_key(ImGuiKey_Escape);
+    click_note(0);
+    undo();
+    EXPECT_EQ(note(0), "one ");
+    EXPECT_EQ(note(1), "two ");
 }
 
 // A list whose index list names it twice is drawn in two copies, each field

@@ -1,7 +1,7 @@
 // Keys in a note field: row ends at line breaks, the column Up and Down
-// keep, pages of the rows in view, word steps in Japanese, and characters
-// typed with AltGr. Caret places are byte offsets into the text, found by typing
-// a marker there.
+// keep, pages of the rows in view, word steps in Japanese and over
+// punctuation, and characters typed with AltGr. Caret places are byte offsets
+// into the text, found by typing a marker there.
 
 #include "field_fixture.h"
 
@@ -139,6 +139,64 @@ TEST_F(FieldKeys, WordStepsInJapaneseTakeAWord) {
         show(c.text, 1000.0f);
         have_glyphs(c.text);
         focus_at(point(0, width_of(c.text) + 5.0f));
+        press(c.keys);
+        driver.type("|");
+        EXPECT_EQ(text, c.after) << c.name;
+        driver.press_key(ImGuiKey_Escape);
+    }
+}
+
+// Word steps and word deletions stop at the starts and ends of words only:
+// punctuation, blanks and blank lines are passed over, so the word before a
+// paragraph is the last word of the paragraph above.
+TEST_F(FieldKeys, WordStepsPassOverPunctuationAndBlankLines) {
+    const std::string paragraphs = "First paragraph.\n\nSecond one";
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t row;
+        const char* before;  // what the click lands after, in its row
+        Keys keys;
+        std::string after;  // with "|" where the caret is
+    } cases[] = {
+        {"Ctrl+Left from a paragraph's start",
+         paragraphs,
+         2,
+         "",
+         {{ImGuiKey_LeftArrow, ImGuiMod_Ctrl}},
+         "First |paragraph.\n\nSecond one"},
+        {"Ctrl+Backspace from a paragraph's start",
+         paragraphs,
+         2,
+         "",
+         {{ImGuiKey_Backspace, ImGuiMod_Ctrl}},
+         "First |Second one"},
+        {"Ctrl+Right to the end of a paragraph's last word",
+         paragraphs,
+         0,
+         "First",
+         {{ImGuiKey_RightArrow, ImGuiMod_Ctrl}},
+         "First paragraph|.\n\nSecond one"},
+        {"Ctrl+Right over a hyphen", "well-being", 0, "", {{ImGuiKey_RightArrow, ImGuiMod_Ctrl}}, "well|-being"},
+        {"Ctrl+Right twice over a hyphen",
+         "well-being",
+         0,
+         "",
+         {{ImGuiKey_RightArrow, ImGuiMod_Ctrl}, {ImGuiKey_RightArrow, ImGuiMod_Ctrl}},
+         "well-being|"},
+        {"Ctrl+Left twice over a hyphen",
+         "well-being",
+         0,
+         "well-being",
+         {{ImGuiKey_LeftArrow, ImGuiMod_Ctrl}, {ImGuiKey_LeftArrow, ImGuiMod_Ctrl}},
+         "|well-being"},
+        {"Ctrl+Delete before a hyphen", "well-being", 0, "well", {{ImGuiKey_Delete, ImGuiMod_Ctrl}}, "well|"},
+        {"Ctrl+Backspace after a hyphen", "well-being", 0, "well-", {{ImGuiKey_Backspace, ImGuiMod_Ctrl}}, "|being"},
+    };
+    for (const auto& c : cases) {
+        show(c.text, 1000.0f);
+        have_glyphs(c.text);
+        focus_at(point(c.row, width_of(c.before) + 1.0f));
         press(c.keys);
         driver.type("|");
         EXPECT_EQ(text, c.after) << c.name;

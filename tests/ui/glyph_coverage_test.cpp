@@ -66,6 +66,29 @@ TEST(GlyphCoverage, TextOfManyScriptsShowsRealGlyphsFromTheNextFrame) {
     EXPECT_GT(han->Y1, body->FindGlyphNoFallback(U'x')->Y1 - 1.0f);
 }
 
+// Scripts that only the search among the installed faces finds a face for
+// (Noto's, from the packages the setup installs): their letters and marks
+// show as real glyphs, not as the fallback glyph.
+TEST(GlyphCoverage, ThaiAndDevanagariShowRealGlyphs) {
+    Driver driver;
+    const std::string shown = "ภาษาไทย नमस्ते दुनिया";
+    const auto draw = [&] {
+        ImGui::Begin("Note");
+        label(shown, true);
+        ImGui::End();
+    };
+    driver.run_frame(draw);
+    driver.run_frame(draw);
+    ImFont* body = font(FontRole::Body);
+    for (char32_t c : code_points(shown)) {
+        if (c == U' ') continue;
+        const ImFontGlyph* glyph = body->FindGlyphNoFallback(static_cast<ImWchar>(c));
+        ASSERT_NE(glyph, nullptr) << "U+" << std::hex << static_cast<unsigned>(c);
+        EXPECT_NE(glyph, body->FallbackGlyph) << "U+" << std::hex << static_cast<unsigned>(c);
+        EXPECT_TRUE(glyph->Visible) << "U+" << std::hex << static_cast<unsigned>(c);
+    }
+}
+
 TEST(GlyphCoverage, GuideTextAsksInTheFontItIsDrawnIn) {
     Driver driver;
     const std::string shown = "Ἀρχή Пример 指南 ©";

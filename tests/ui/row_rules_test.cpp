@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -183,13 +184,24 @@ TEST_F(RowRules, KoreanBreaksAtSpacesAndBetweenSyllables) {
 }
 
 // Thai is written without spaces: rows end between its words, found by
-// ICU's dictionary, though no installed face draws Thai (each character
-// takes the fallback glyph's room).
-TEST_F(RowRules, ThaiBreaksBetweenWordsWithoutAFaceForIt) {
-    have_glyphs("ฉันรักภาษาไทย");
+// ICU's dictionary. Widths come from its face's glyphs, the marks above the
+// letters taking no room.
+TEST_F(RowRules, ThaiBreaksBetweenWords) {
+    const std::string sentence = "ฉันรักภาษาไทย";
+    const std::vector<std::string> words = {"ฉัน", "รัก", "ภาษา", "ไทย"};
+    have_glyphs(sentence);
+    float widest_word = 0.0f;
+    float narrowest_pair = std::numeric_limits<float>::infinity();
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        widest_word = std::max(widest_word, width_of(words[k]));
+        if (k + 1 < words.size()) narrowest_pair = std::min(narrowest_pair, width_of(words[k] + words[k + 1]));
+    }
+    const float two_words = std::max(width_of("ฉันรัก"), width_of("ภาษาไทย")) + 0.5f;
+    ASSERT_LT(widest_word + 0.5f, narrowest_pair);
+    ASSERT_LT(two_words, width_of("ฉันรักภาษา"));
     check({
-        {"one row of two words", "ฉันรักภาษาไทย", width_of("ฉันรักภา") + 0.5f, {"ฉันรัก", "ภาษาไทย"}},
-        {"a word a row", "ฉันรักภาษาไทย", width_of("ฉันร") + 0.5f, {"ฉัน", "รัก", "ภาษา", "ไทย"}},
+        {"one row of two words", sentence, two_words, {"ฉันรัก", "ภาษาไทย"}},
+        {"a word a row", sentence, widest_word + 0.5f, words},
     });
 }
 

@@ -1,5 +1,6 @@
 // Words by ICU's word break iterator: the pieces a text falls into, the word a
-// double click selects, and the stops of Ctrl+Left and Ctrl+Right.
+// double click selects, and the stops of Ctrl+Left and Ctrl+Right; without
+// ICU's iterator, runs between blanks.
 #include "segment_marks.h"
 
 #include "text_field/word_pieces.h"
@@ -126,35 +127,42 @@ TEST(WordPieces, DoubleClickPrefersTheWordItEnds) {
     EXPECT_EQ(empty.end, 0u);
 }
 
-// Each case marks the stops with '|': Ctrl+Right from the start visits them
-// and then the text's end; Ctrl+Left from the end visits them backwards and
-// then the start.
-TEST(WordSteps, StopAtWordsAndRunsOfPunctuation) {
+// Each case is written twice with its stops marked by '|': Ctrl+Right from
+// the start visits the ends of words and then the text's end; Ctrl+Left from
+// the end visits the starts of words backwards and then the start.
+// Punctuation, symbols, emoji and blanks are passed over.
+TEST(WordSteps, StopAtTheStartsAndEndsOfWordsOnly) {
     const struct {
         const char* name;
-        std::string_view written;
+        std::string_view ends;
+        std::string_view starts;
     } cases[] = {
-        {"English", "Don't |stop|, |it's |3.14|... |ok"},
-        {"Chinese", "我|喜欢|学习|中文|。"},
-        {"emoji run", "hi |👍🏽👍 |there"},
-        {"line breaks", "foo\n\n|bar"},
-        {"leading blanks", "  |x"},
-        {"blanks only", "   "},
+        {"English", "Don't| stop|, it's| 3.14|... ok", "|Don't |stop, |it's |3.14... |ok"},
+        {"a hyphen", "well|-being", "well-|being"},
+        {"a full stop last", "end|.", "end."},
+        {"Chinese", "我|喜欢|学习|中文|。", "我|喜欢|学习|中文。"},
+        {"emoji run", "hi| 👍🏽👍 there", "hi 👍🏽👍 |there"},
+        {"line breaks", "foo|\n\nbar", "foo\n\n|bar"},
+        {"a blank line", "First| paragraph|.\n\nSecond| one", "First |paragraph.\n\n|Second |one"},
+        {"leading blanks", "  x", "  |x"},
+        {"blanks only", "   ", "   "},
+        {"punctuation only", "...!", "...!"},
     };
     TextSegmenter segmenter;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const MarkedText expected = marked(c.written);
-        const std::string& text = expected.text;
-        std::vector<std::size_t> ahead = expected.marks;
-        if (!ahead.empty() && ahead[0] == 0) ahead.erase(ahead.begin());
-        ahead.push_back(text.size());
+        const MarkedText ends = marked(c.ends);
+        const MarkedText starts = marked(c.starts);
+        ASSERT_EQ(ends.text, starts.text);
+        const std::string& text = ends.text;
+        std::vector<std::size_t> ahead = ends.marks;
+        if (ahead.empty() || ahead.back() != text.size()) ahead.push_back(text.size());
         std::vector<std::size_t> forward;
         for (std::size_t at = 0; at < text.size() && forward.size() <= text.size();)
-            forward.push_back(at = next_word_start(segmenter, text, at));
+            forward.push_back(at = next_word_end(segmenter, text, at));
         EXPECT_EQ(forward, ahead);
 
-        std::vector<std::size_t> back = expected.marks;
+        std::vector<std::size_t> back = starts.marks;
         if (back.empty() || back[0] != 0) back.insert(back.begin(), 0);
         std::reverse(back.begin(), back.end());
         std::vector<std::size_t> backward;
@@ -167,12 +175,12 @@ TEST(WordSteps, StopAtWordsAndRunsOfPunctuation) {
 TEST(WordSteps, FromInsideAPiece) {
     TextSegmenter segmenter;
     const std::string text = "alpha beta...gamma";
-    EXPECT_EQ(previous_word_start(segmenter, text, 8), 6u);    // inside "beta"
-    EXPECT_EQ(next_word_start(segmenter, text, 8), 10u);       // on to "..."
-    EXPECT_EQ(previous_word_start(segmenter, text, 12), 10u);  // inside "..."
-    EXPECT_EQ(next_word_start(segmenter, text, 11), 13u);      // past the rest of "..."
-    EXPECT_EQ(next_word_start(segmenter, text, 5), 6u);        // from the blank
-    EXPECT_EQ(previous_word_start(segmenter, text, 6), 0u);    // back over the blank
+    EXPECT_EQ(previous_word_start(segmenter, text, 8), 6u);   // inside "beta"
+    EXPECT_EQ(next_word_end(segmenter, text, 8), 10u);        // to the end of "beta"
+    EXPECT_EQ(previous_word_start(segmenter, text, 12), 6u);  // inside "...": back to "beta"
+    EXPECT_EQ(next_word_end(segmenter, text, 11), 18u);       // inside "...": on to the end of "gamma"
+    EXPECT_EQ(next_word_end(segmenter, text, 5), 10u);        // from the blank
+    EXPECT_EQ(previous_word_start(segmenter, text, 6), 0u);   // back over the blank
 }
 
 // In a long text the pieces are those of its words wherever the caret is:
@@ -185,19 +193,19 @@ TEST(WordSteps, InLongTexts) {
     const std::size_t end = chinese.size();
     EXPECT_EQ(previous_word_start(segmenter, chinese, end), end - 6);       // 研究
     EXPECT_EQ(previous_word_start(segmenter, chinese, end - 6), end - 12);  // 计划
-    EXPECT_EQ(next_word_start(segmenter, chinese, 0), 6u);                  // past 我们
+    EXPECT_EQ(next_word_end(segmenter, chinese, 0), 6u);                    // the end of 我们
     const WordPiece middle = word_at(segmenter, chinese, 90000 + 7);        // inside 计划
     EXPECT_EQ(middle.begin, 90006u);
     EXPECT_EQ(middle.end, 90012u);
 
     const std::string long_word = std::string(5000, 'x') + " y";
     EXPECT_EQ(previous_word_start(segmenter, long_word, long_word.size() - 1), 0u);
-    EXPECT_EQ(next_word_start(segmenter, long_word, 10), 5001u);
+    EXPECT_EQ(next_word_end(segmenter, long_word, 10), 5000u);
     EXPECT_EQ(word_at(segmenter, long_word, 2500).end, 5000u);
 
     const std::string blanks = "a" + std::string(20000, ' ') + "b";
     EXPECT_EQ(previous_word_start(segmenter, blanks, blanks.size() - 1), 0u);
-    EXPECT_EQ(next_word_start(segmenter, blanks, 0), blanks.size() - 1);
+    EXPECT_EQ(next_word_end(segmenter, blanks, 1), blanks.size());
 }
 
 }  // namespace

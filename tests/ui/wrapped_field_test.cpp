@@ -177,14 +177,16 @@ TEST_F(WrappedFieldTest, AClickOnTheThirdRowPutsTheCaretUnderTheMouse) {
     EXPECT_EQ(caret_offset(), std::string("one two three fo").size());
 }
 
+// Ctrl+Right goes to the ends of words, Ctrl+Left to their starts; the comma
+// is passed over.
 TEST_F(WrappedFieldTest, CtrlArrowsMoveByWord) {
     show("alpha beta, gamma", 1000.0f);
     focus_at(point(0, 1.0f));
     const struct {
         ImGuiKey key;
         std::size_t offset;
-    } steps[] = {{ImGuiKey_RightArrow, 6}, {ImGuiKey_RightArrow, 10}, {ImGuiKey_RightArrow, 12},
-                 {ImGuiKey_LeftArrow, 10}, {ImGuiKey_LeftArrow, 6},   {ImGuiKey_LeftArrow, 0}};
+    } steps[] = {{ImGuiKey_RightArrow, 5}, {ImGuiKey_RightArrow, 10}, {ImGuiKey_RightArrow, 17},
+                 {ImGuiKey_LeftArrow, 12}, {ImGuiKey_LeftArrow, 6},   {ImGuiKey_LeftArrow, 0}};
     for (const auto& step : steps) {
         driver.press_key(step.key, ImGuiMod_Ctrl);
         EXPECT_EQ(caret_offset(), step.offset);
@@ -293,7 +295,7 @@ TEST_F(WrappedFieldTest, UndoAfterStrayBytesJoinedGivesBackEachText) {
 
 // Chinese has no spaces: Ctrl+Backspace, Ctrl+arrows and a double click take
 // a word of ICU's dictionary ("我们", "计划"), not the paragraph nor always
-// one character; the full stop is a stop of its own.
+// one character; the full stop is passed over.
 TEST_F(WrappedFieldTest, WordStepsInChineseTakeAWord) {
     const std::string sentence = "研究项目的目标。我们计划";  // the aim of the project. we plan
     show(sentence, 1000.0f);
@@ -303,7 +305,7 @@ TEST_F(WrappedFieldTest, WordStepsInChineseTakeAWord) {
     driver.press_key(ImGuiKey_LeftArrow, ImGuiMod_Ctrl);
     driver.press_key(ImGuiKey_LeftArrow, ImGuiMod_Ctrl);
     driver.type("|");
-    EXPECT_EQ(text, "研究项目的目标|。我们");
+    EXPECT_EQ(text, "研究项目的|目标。我们");  // past the full stop
     driver.press_key(ImGuiKey_Escape);
 
     show(sentence, 1000.0f);
