@@ -7,6 +7,7 @@
 #include "legacy_formats/conversion.h"
 #include "model/defaults.h"
 #include "sections/dispatch.h"
+#include "text_field/field_store.h"
 #include "ui/zoom.h"
 
 #include <imgui.h>
@@ -160,6 +161,8 @@ void preview_panel(EditorApp& app, const PlatformServices& services, const SideP
 }
 
 void editor_content(EditorApp& app, const PlatformServices& services) {
+    // The project's own fields (titles, the working name) lie in places of their own.
+    const TextOwner owner(app.project.id.value(), TextOwner::Names::by_place);
     ImGui::BeginChild("##editor_scroll");
     ImGui::BeginChild("##editor_column", ImVec2(editor_column_width(ImGui::GetContentRegionAvail().x), 0.0f),
                       ImGuiChildFlags_AutoResizeY, ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground);

@@ -24,7 +24,7 @@ std::string snapshot_name(const LocalDateTime& now) {
 void make_snapshot(EditorApp& app, const LocalDateTime& now) {
     Project copy = app.project;
     copy.record = snapshot_name(now);
-    append_keeping_histories(app.snapshots, std::move(copy));
+    app.snapshots.push_back(std::move(copy));
 }
 
 void make_snapshot(EditorApp& app) { make_snapshot(app, local_fields(now_local(TimeZone::machine()))); }
@@ -41,12 +41,8 @@ void show_snapshot_list(EditorApp& app) {
     for (std::size_t index = app.snapshots.size(); index-- > 0;)
         if (show_snapshot_row(app, index)) delete_request = index;
     ImGui::PopStyleVar();
-    if (delete_request && *delete_request < app.snapshots.size()) {
-        // The names after it move up a row: their fields' histories no longer fit them.
-        for (std::size_t i = *delete_request; i < app.snapshots.size(); ++i)
-            forget_field_histories_within(ImGui::GetCurrentWindow()->GetID(static_cast<int>(i)));
+    if (delete_request && *delete_request < app.snapshots.size())
         app.snapshots.erase(app.snapshots.begin() + static_cast<std::ptrdiff_t>(*delete_request));
-    }
 }
 
 bool show_snapshot_row(EditorApp& app, std::size_t index) {
@@ -59,17 +55,16 @@ bool show_snapshot_row(EditorApp& app, std::size_t index) {
     }
     ImGui::SameLine();
     ImGui::SetNextItemWidth(pt(120.0f));
-    text_field("name", app.snapshots[index].record, nullptr);
+    {
+        const TextOwner owner(app.snapshots[index].id.value());
+        text_field("name", app.snapshots[index].record, nullptr);
+    }
     ImGui::SameLine();
     const bool moved = ImGui::Button("⬆") && index + 1 < app.snapshots.size();
     if (moved) std::swap(app.snapshots[index], app.snapshots[index + 1]);
     ImGui::SameLine();
     if (ImGui::Button("🗑")) delete_requested = true;
     ImGui::PopID();
-    // Names that change rows: their fields' histories no longer fit them.
-    if (moved)
-        for (const std::size_t row : {index, index + 1})
-            forget_field_histories_within(ImGui::GetCurrentWindow()->GetID(static_cast<int>(row)));
     return delete_requested;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The in-memory project: plain value records that own all their texts and lists.
-// Items are addressed by their position in their list; copying copies everything.
+// Items are addressed by their position in their list; copying copies everything but
+// the run-time identities of notes, items and projects (model/run_id.h).
 
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "model/clock.h"
+#include "model/run_id.h"
 
 namespace tessarel {
 
@@ -186,6 +188,8 @@ struct Note {
     std::string hint;  // shown in the empty text field; never saved
     bool visible = false;
 
+    RunId id;  // for the run only; never saved
+
     friend bool operator==(const Note&, const Note&) = default;
 };
 
@@ -201,6 +205,8 @@ struct Programme {
     Date deadline;
     Notes annotation;
     bool visible = false;
+
+    RunId id;  // for the run only; never saved
 
     friend bool operator==(const Programme&, const Programme&) = default;
 };
@@ -220,6 +226,8 @@ struct Participant {
     Notes budget;
     bool visible = false;
 
+    RunId id;  // for the run only; never saved
+
     friend bool operator==(const Participant&, const Participant&) = default;
 };
 
@@ -228,6 +236,8 @@ struct Reference {
     std::string hyperlink;
     Notes source_details;
     bool visible = false;
+
+    RunId id;  // for the run only; never saved
 
     friend bool operator==(const Reference&, const Reference&) = default;
 };
@@ -408,6 +418,8 @@ struct Project {
     Team team;
     Timeline timeline;
     ProjectTitle working_name;
+
+    RunId id;  // for the run only; never saved
 
     friend bool operator==(const Project&, const Project&) = default;
 };

@@ -1,6 +1,5 @@
 #include "sections/header_rows.h"
 
-#include "text_field/field_store.h"
 #include "ui/widgets.h"
 
 #include <imgui.h>
@@ -89,7 +88,7 @@ void show_idea_header(const std::string& title, bool& visible) { header_row(titl
 void show_key_references_header(const std::string& title, bool& visible, std::vector<Reference>& references) {
     header_row(title.c_str(), visible, key_references_info);
     ImGui::SameLine();
-    if (add_item_button("Add a reference")) append_keeping_histories(references, Reference{});
+    if (add_item_button("Add a reference")) references.push_back(Reference{});
 }
 
 void show_funding_header(const std::string& title, bool& visible, std::vector<Programme>& programmes,
@@ -99,7 +98,7 @@ void show_funding_header(const std::string& title, bool& visible, std::vector<Pr
     if (add_item_button("Add a funding program")) {
         Programme programme;
         programme.deadline = today(ui);
-        append_keeping_histories(programmes, std::move(programme));
+        programmes.push_back(std::move(programme));
     }
 }
 

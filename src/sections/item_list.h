@@ -1,6 +1,5 @@
 #pragma once
 
-#include "sections/item_notes.h"
 #include "sections/layout_memory.h"
 #include "sections/list_requests.h"
 #include "sections/section_block.h"
@@ -34,21 +33,12 @@ void edit_item_list(std::vector<Item>& items, const char* prefix, Row&& row, Bod
         id += std::to_string(i + 1);
         Item& item = items[i];
         space(10.0f);
+        // The entry's fields edit the item's texts, wherever the item moves.
+        const TextOwner owner(item.id.value());
         remembered_block(remembered && i < count ? remembered + i : nullptr, layout_key(item), [&] {
             section_block(
                 id.c_str(), false, [&] { row(item, i, requests); }, [&] { body(item); });
         });
-    }
-    // Entries whose items move or go: the histories of their fields no longer
-    // fit them, in this copy of the list and in any other drawing the same items
-    // (there known only by the memory of the item and of its note lists).
-    for (const std::size_t i : requests.changed_positions(items.size())) {
-        id.resize(prefix_length);
-        id += std::to_string(i + 1);
-        forget_field_histories_within(ImGui::GetID(id.c_str()));
-        forget_field_histories_in(&items[i], &items[i] + 1);
-        for (const Notes* notes : note_lists(items[i]))
-            forget_field_histories_in(notes->data(), notes->data() + notes->size());
     }
     requests.apply(items);
 }

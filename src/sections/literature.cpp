@@ -7,7 +7,6 @@
 #include "sections/preview_shape.h"
 #include "sections/reference_item.h"
 #include "sections/section_block.h"
-#include "text_field/field_store.h"
 #include "ui/widgets.h"
 
 #include <imgui.h>
@@ -19,7 +18,7 @@ void show_literature_label() { label("Draft a short survey of existing literatur
 void show_cited_papers_label(std::vector<Reference>& references) {
     row_label("Add references to the cited papers:");
     ImGui::SameLine();
-    if (add_item_button("Add a reference")) append_keeping_histories(references, Reference{});
+    if (add_item_button("Add a reference")) references.push_back(Reference{});
 }
 
 void show_literature_reference_entry(Reference& reference, const SectionUi& ui) { show_reference_body(reference, ui); }

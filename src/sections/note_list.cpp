@@ -101,14 +101,14 @@ void show_source_details_label() { info_label("Source details:", "Provide detail
 using RowStep = void (*)(Note&, std::size_t, ListRequests&, RowCache*);
 
 // Rows that need not be drawn are only measured: the toolkit's cost of
-// thousands of hidden fields is what would make long projects slow. Rows whose
-// notes the requests move or remove lose their fields' histories, in this
-// copy of the list and in any other drawing the same notes.
+// thousands of hidden fields is what would make long projects slow. Each
+// row's field edits its note's text, wherever the note moves.
 void draw_rows(Notes& notes, const char* name, ListRequests& requests, RowStep row, const SectionUi& ui) {
     RowCache* rows = ui.layouts ? &ui.layouts->rows : nullptr;
     ImGui::PushID(name);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
+        const TextOwner owner(notes[i].id.value());
         const float height = note_row_height(notes[i], i, rows);
         // A row out of view asked for its glyphs when it was measured.
         if (must_draw_row(height, editing_row_field()))
@@ -116,11 +116,6 @@ void draw_rows(Notes& notes, const char* name, ListRequests& requests, RowStep r
         else
             ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, height));
         ImGui::PopID();
-    }
-    ImGuiWindow* window = ImGui::GetCurrentWindow();
-    for (const std::size_t i : requests.changed_positions(notes.size())) {
-        forget_field_histories_within(window->GetID(static_cast<int>(i)));
-        forget_field_histories_in(&notes[i], &notes[i] + 1);
     }
     ImGui::PopID();
 }
@@ -148,7 +143,7 @@ void add_note_button(Notes& notes, const char* hover) {
     const bool clicked = ImGui::Button("Add a note");
     hover_text(hover);
     ImGui::PopID();
-    if (clicked) append_keeping_histories(notes, Note{"", "…", true});
+    if (clicked) notes.push_back(Note{"", "…", true});
 }
 
 void edit_source_details(Notes& source_details, const SectionUi& ui) {

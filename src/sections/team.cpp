@@ -10,7 +10,6 @@
 #include "sections/participant.h"
 #include "sections/preview_shape.h"
 #include "sections/section_block.h"
-#include "text_field/field_store.h"
 #include "ui/widgets.h"
 
 #include <imgui.h>
@@ -99,7 +98,7 @@ void show_participants_label(std::vector<Participant>& participants) {
         "Suggest a list of project participants\nand mention the contribution expected from each participant.\n\nAdd "
         "participants by clicking on '+' ('Add a member') in the header.");
     ImGui::SameLine();
-    if (add_item_button("Add a member")) append_keeping_histories(participants, new_participant());
+    if (add_item_button("Add a member")) participants.push_back(new_participant());
 }
 
 void show_participant_row(std::string& name, bool& visible, std::size_t i, ListRequests& requests) {

@@ -11,7 +11,10 @@ FieldTurn start_turn(const char* label) {
     turn.id = g.CurrentWindow->GetID(label);
     turn.store = &field_store(g);
     FieldStore& store = *turn.store;
-    if (store.edit_id == turn.id && g.ActiveId != turn.id) end_edit(store);
+    turn.key = field_key(store, label, turn.id);
+    // The edit of another text drawn in this place (its list changed since)
+    // ends too: its history goes with that text.
+    if (store.edit_id == turn.id && (g.ActiveId != turn.id || store.edit_key != turn.key)) end_edit(store);
     turn.active = store.edit_id == turn.id;
     if (g.ActiveId == turn.id && !turn.active) ImGui::ClearActiveID();
     if (turn.active) advance_blink(store);
@@ -31,10 +34,10 @@ bool add_field(FieldTurn& turn) {
     return true;
 }
 
-bool take_up_edit(FieldTurn& turn, std::string& text, bool single_line) {
+bool take_up_edit(FieldTurn& turn, const std::string& text, bool single_line) {
     if (turn.active || !(turn.clicked || turn.by_nav)) return false;
     ImGuiWindow* window = ImGui::GetCurrentWindow();
-    begin_edit(*turn.store, turn.id, text, single_line);
+    begin_edit(*turn.store, turn.id, turn.key, text, single_line);
     ImGui::SetActiveID(turn.id, window);
     ImGui::SetFocusID(turn.id, window);
     ImGui::FocusWindow(window);
@@ -42,8 +45,7 @@ bool take_up_edit(FieldTurn& turn, std::string& text, bool single_line) {
     return true;
 }
 
-void bind_edit(FieldStore& store, std::string& text, bool single_line) {
-    store.bound = &text;
+void bind_edit(FieldStore& store, const std::string& text, bool single_line) {
     if (store.edit.text != text) engine::load(store.edit, text, single_line);
 }
 

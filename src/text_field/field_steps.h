@@ -18,6 +18,7 @@ namespace tessarel {
 struct FieldTurn {
     const char* label = nullptr;
     ImGuiID id = 0;
+    FieldKey key;  // whose text it edits
     FieldStore* store = nullptr;
     ImRect frame;         // the field's outer rectangle
     ImVec2 origin;        // the top left corner of its first row of text
@@ -41,11 +42,11 @@ bool add_field(FieldTurn& turn);
 
 // Starts the edit of text when the field is clicked or chosen by the
 // keyboard and not edited yet; true when it did.
-bool take_up_edit(FieldTurn& turn, std::string& text, bool single_line);
+bool take_up_edit(FieldTurn& turn, const std::string& text, bool single_line);
 
 // The edit in progress is of text: text changed by someone else is edited
 // as it now is.
-void bind_edit(FieldStore& store, std::string& text, bool single_line);
+void bind_edit(FieldStore& store, const std::string& text, bool single_line);
 
 // While the field is edited the mouse button it was pressed with and the
 // typed text are its own.

@@ -18,8 +18,6 @@ FieldStore* current_store() {
     return g ? &field_store(*g) : nullptr;
 }
 
-std::uintptr_t address_of(const std::string* text) { return reinterpret_cast<std::uintptr_t>(text); }
-
 }  // namespace
 
 FieldStore& field_store(ImGuiContext& g) {
@@ -36,14 +34,29 @@ FieldStore& field_store(ImGuiContext& g) {
     return *static_cast<FieldStore*>(hook.UserData);
 }
 
-void begin_edit(FieldStore& store, ImGuiID id, std::string& text, bool single_line) {
+TextOwner::TextOwner(std::uint64_t id, Names names)
+    : store_(field_store(*GImGui)), outer_(store_.owner), outer_by_place_(store_.owner_names_by_place) {
+    store_.owner = id;
+    store_.owner_names_by_place = names == Names::by_place;
+}
+
+TextOwner::~TextOwner() {
+    store_.owner = outer_;
+    store_.owner_names_by_place = outer_by_place_;
+}
+
+FieldKey field_key(const FieldStore& store, const char* label, ImGuiID id) {
+    return FieldKey{store.owner, store.owner_names_by_place ? id : ImHashStr(label)};
+}
+
+bool edits_owner(const FieldStore& store) { return store.edit_key.text == store.owner; }
+
+void begin_edit(FieldStore& store, ImGuiID id, FieldKey key, const std::string& text, bool single_line) {
     if (store.edit_id != 0) end_edit(store);
-    const ImGuiWindow* window = ImGui::GetCurrentWindow();
     engine::load(store.edit, text, single_line);
-    store.edit.history = take(store.shelf, id, text, address_of(&text));
-    store.edit_scopes.assign(window->IDStack.begin(), window->IDStack.end());
+    store.edit.history = take(store.shelf, key, text);
     store.edit_id = id;
-    store.bound = &text;
+    store.edit_key = key;
     restart_blink(store);
     store.scroll_x = 0.0f;
     store.dragging = false;
@@ -55,12 +68,10 @@ void end_edit(FieldStore& store) {
     if (GImGui->ActiveId == store.edit_id) ImGui::ClearActiveID();
     engine::refresh(store.edit);
     engine::end_step(store.edit);
-    park(store.shelf, store.edit_id, store.edit.text, address_of(store.bound), std::move(store.edit_scopes),
-         std::move(store.edit.history));
+    park(store.shelf, store.edit_key, store.edit.text, std::move(store.edit.history));
     store.edit.history = EditHistory{};
-    store.edit_scopes.clear();
     store.edit_id = 0;
-    store.bound = nullptr;
+    store.edit_key = FieldKey{};
     store.dragging = false;
     fit_histories(store);
 }
@@ -105,39 +116,10 @@ void forget_field_histories() {
     if (!store) return;
     if (store->edit_id != 0 && GImGui->ActiveId == store->edit_id) ImGui::ClearActiveID();
     store->edit_id = 0;
-    store->bound = nullptr;
+    store->edit_key = FieldKey{};
     store->dragging = false;
     store->edit.history = EditHistory{};
-    store->edit_scopes.clear();
     forget_all(store->shelf);
-}
-
-void forget_field_histories_within(ImGuiID scope) {
-    FieldStore* store = current_store();
-    if (!store) return;
-    forget_within(store->shelf, scope);
-    const auto& scopes = store->edit_scopes;
-    if (store->edit_id != 0 && std::find(scopes.begin(), scopes.end(), scope) != scopes.end())
-        store->edit.history = EditHistory{};
-}
-
-void forget_field_histories_in(const void* first, const void* last) {
-    FieldStore* store = current_store();
-    if (!store) return;
-    const auto from = reinterpret_cast<std::uintptr_t>(first);
-    const auto to = reinterpret_cast<std::uintptr_t>(last);
-    forget_held_in(store->shelf, from, to);
-    const std::uintptr_t bound = address_of(store->bound);
-    if (store->edit_id != 0 && bound >= from && bound < to) store->edit.history = EditHistory{};
-}
-
-void move_field_histories(std::uintptr_t first, std::uintptr_t last, std::uintptr_t to) {
-    FieldStore* store = current_store();
-    if (!store) return;
-    move_held_in(store->shelf, first, last, to);
-    const std::uintptr_t bound = address_of(store->bound);
-    if (store->edit_id != 0 && bound >= first && bound < last)
-        store->bound = reinterpret_cast<const std::string*>(to + (bound - first));
 }
 
 std::size_t field_history_bytes() {

@@ -15,16 +15,18 @@ struct ImRect;
 
 // What the text fields of one toolkit context share, kept with the context
 // as the toolkit keeps its own fields' state: the one edit in progress, and
-// the histories of the fields edited before (text_field/history_shelf.h).
+// the histories of the fields edited before (text_field/history_shelf.h),
+// kept by the run-time identity of the record whose text a field edits and
+// the field's name within it, never by where anything lies in memory. The
+// caller names the record (TextOwner) around the fields of its texts.
 // What fields not being edited remember of their rows is the caller's
 // (text_field/row_cache.h).
 namespace tessarel {
 
 struct FieldStore {
     // The one edit in progress.
-    ImGuiID edit_id = 0;
-    const std::string* bound = nullptr;
-    std::vector<std::uint32_t> edit_scopes;  // the identifier scopes of its field
+    ImGuiID edit_id = 0;  // the toolkit's item, where the field is drawn
+    FieldKey edit_key;    // whose text it edits
     EditBuffer edit;
     TextSegmenter segmenter;  // for the rows of fields without a row cache
     float blink = 0.0f;       // the caret's phase (text_field/caret_blink.h)
@@ -36,14 +38,43 @@ struct FieldStore {
     // may have brought a scroll bar, which narrows the column and moves them.
     bool follow_next = false;
     HistoryShelf shelf;
+    // The record whose texts the fields drawn now edit (TextOwner).
+    std::uint64_t owner = 0;
+    bool owner_names_by_place = true;
 };
+
+// The record whose texts the fields drawn in its lifetime edit, for their
+// keys: a field's name within a note or an item is its label, wherever the
+// record is drawn; the fields of a whole project (the section titles, the
+// working name) lie in places of their own, and their names are those
+// places (the toolkit's identifiers). Fields drawn with no owner are named
+// by place too. Owners nest: the innermost one holds.
+class TextOwner {
+public:
+    enum class Names { by_label, by_place };
+    explicit TextOwner(std::uint64_t id, Names names = Names::by_label);
+    ~TextOwner();
+    TextOwner(const TextOwner&) = delete;
+    TextOwner& operator=(const TextOwner&) = delete;
+
+private:
+    FieldStore& store_;
+    std::uint64_t outer_;
+    bool outer_by_place_;
+};
+
+// The key of the field of label (the toolkit's identifier id) in the current
+// window, under the current owner.
+FieldKey field_key(const FieldStore& store, const char* label, ImGuiID id);
+// Whether the edit in progress is of a text of the current owner.
+bool edits_owner(const FieldStore& store);
 
 // The context's store, made on first use and freed with the context.
 FieldStore& field_store(ImGuiContext& g);
 
-// Starts editing text in field id of the current window: the field's history
-// goes on when text is the text it ends in.
-void begin_edit(FieldStore& store, ImGuiID id, std::string& text, bool single_line);
+// Starts editing text in field id of the current window, keyed key: the
+// field's history goes on when text is the text it ends in.
+void begin_edit(FieldStore& store, ImGuiID id, FieldKey key, const std::string& text, bool single_line);
 // Ends the edit in progress (if the field is still the toolkit's active item,
 // it lets go), keeping its history for the field.
 void end_edit(FieldStore& store);
@@ -65,27 +96,6 @@ bool caret_shows(FieldStore& store);
 // For the program: drops every field's history and the edit in progress
 // without writing it back, for a project replaced whole.
 void forget_field_histories();
-// Drops the histories of the fields drawn within an identifier scope: rows
-// whose texts moved to other rows or went away.
-void forget_field_histories_within(ImGuiID scope);
-// Drops the histories of the strings held in the memory of [first, last): the
-// elements of a list whose contents move or go, in whichever copy of the list
-// they were edited.
-void forget_field_histories_in(const void* first, const void* last);
-// The strings a list held in [first, last) of memory moved with the list, to
-// the same places from to on: their histories go with them.
-void move_field_histories(std::uintptr_t first, std::uintptr_t last, std::uintptr_t to);
-
-// Appends item to a list whose elements hold texts that fields edit; when the
-// list moves to new memory, the histories of those texts go with them.
-template <class T>
-void append_keeping_histories(std::vector<T>& list, T item) {
-    const auto first = reinterpret_cast<std::uintptr_t>(list.data());
-    const std::uintptr_t last = first + list.size() * sizeof(T);
-    list.push_back(std::move(item));
-    const auto to = reinterpret_cast<std::uintptr_t>(list.data());
-    if (to != first) move_field_histories(first, last, to);
-}
 
 // What all histories take, and their bound (tests make it smaller).
 std::size_t field_history_bytes();

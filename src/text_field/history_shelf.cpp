@@ -7,49 +7,26 @@ namespace tessarel {
 namespace {
 
 std::size_t parked_bytes(const ParkedHistory& parked) {
-    return sizeof(ParkedHistory) + parked.text.size() + parked.scopes.size() * sizeof(std::uint32_t) +
-           parked.history.bytes;
+    return sizeof(FieldKey) + sizeof(ParkedHistory) + parked.text.size() + parked.history.bytes;
 }
 
 }  // namespace
 
-void park(HistoryShelf& shelf, std::uint32_t field, std::string text, std::uintptr_t text_at,
-          std::vector<std::uint32_t> scopes, EditHistory history) {
+void park(HistoryShelf& shelf, FieldKey field, std::string text, EditHistory history) {
     if (is_empty(history)) {
         shelf.parked.erase(field);
         return;
     }
-    shelf.parked[field] = ParkedHistory{std::move(text), text_at, std::move(scopes), std::move(history)};
+    shelf.parked[field] = ParkedHistory{std::move(text), std::move(history)};
 }
 
-EditHistory take(HistoryShelf& shelf, std::uint32_t field, std::string_view text, std::uintptr_t text_at) {
+EditHistory take(HistoryShelf& shelf, FieldKey field, std::string_view text) {
     const auto found = shelf.parked.find(field);
     if (found == shelf.parked.end()) return EditHistory{};
     EditHistory history;
-    // Any other text was changed from outside, and another string is another
-    // note that the field shows now: the history fits neither.
-    if (found->second.text_at == text_at && found->second.text == text) history = std::move(found->second.history);
+    if (found->second.text == text) history = std::move(found->second.history);
     shelf.parked.erase(found);
     return history;
-}
-
-void forget_within(HistoryShelf& shelf, std::uint32_t scope) {
-    std::erase_if(shelf.parked, [&](const auto& item) {
-        const std::vector<std::uint32_t>& scopes = item.second.scopes;
-        return std::find(scopes.begin(), scopes.end(), scope) != scopes.end();
-    });
-}
-
-void forget_held_in(HistoryShelf& shelf, std::uintptr_t first, std::uintptr_t last) {
-    std::erase_if(shelf.parked,
-                  [&](const auto& item) { return item.second.text_at >= first && item.second.text_at < last; });
-}
-
-void move_held_in(HistoryShelf& shelf, std::uintptr_t first, std::uintptr_t last, std::uintptr_t to) {
-    for (auto& item : shelf.parked) {
-        std::uintptr_t& at = item.second.text_at;
-        if (at >= first && at < last) at = to + (at - first);
-    }
 }
 
 void forget_all(HistoryShelf& shelf) { shelf.parked.clear(); }

@@ -4,23 +4,33 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 // The histories of the fields edited before, while another one is edited or
-// none. Notes have no identity but their place, so a history is kept with its
-// field's identifier, the address of the string it was edited in and the
-// exact text it ends in, and goes on only in that field, on that string and
-// only while it holds that text. Addresses are plain numbers: the string may
-// be gone.
+// none, each kept by its field's key: the run-time identity of the record
+// whose text the field edits and the field's name within it. A history goes
+// on only while its text is the one it ends in: any other was changed from
+// outside.
 namespace tessarel {
 
+struct FieldKey {
+    std::uint64_t text = 0;  // the record's run-time identity (model/run_id.h)
+    std::uint32_t name = 0;  // the field within the record
+
+    friend bool operator==(const FieldKey&, const FieldKey&) = default;
+};
+
+struct FieldKeyHash {
+    std::size_t operator()(const FieldKey& key) const noexcept {
+        return std::hash<std::uint64_t>{}(key.text * 0x9e3779b97f4a7c15ull ^ key.name);
+    }
+};
+
 struct ParkedHistory {
-    std::string text;                   // the text the history ends in
-    std::uintptr_t text_at = 0;         // the string it was edited in
-    std::vector<std::uint32_t> scopes;  // the identifier scopes the field lies in
+    std::string text;  // the text the history ends in
     EditHistory history;
 };
 
@@ -29,23 +39,14 @@ struct ParkedHistory {
 inline constexpr std::size_t history_limit = std::size_t{64} << 20;
 
 struct HistoryShelf {
-    std::unordered_map<std::uint32_t, ParkedHistory> parked;  // by field
+    std::unordered_map<FieldKey, ParkedHistory, FieldKeyHash> parked;
     std::size_t limit = history_limit;
 };
 
-// Keeps field's history, ending in text, of the string at text_at; an empty
-// history keeps nothing.
-void park(HistoryShelf& shelf, std::uint32_t field, std::string text, std::uintptr_t text_at,
-          std::vector<std::uint32_t> scopes, EditHistory history);
-// The history of field when it was edited in the string at text_at and ends
-// in text (and drops one that was not or does not).
-EditHistory take(HistoryShelf& shelf, std::uint32_t field, std::string_view text, std::uintptr_t text_at);
-// Drops the histories of the fields within scope.
-void forget_within(HistoryShelf& shelf, std::uint32_t scope);
-// Drops the histories of the strings that lie in [first, last) of memory.
-void forget_held_in(HistoryShelf& shelf, std::uintptr_t first, std::uintptr_t last);
-// The strings that lay in [first, last) of memory lie from to on now.
-void move_held_in(HistoryShelf& shelf, std::uintptr_t first, std::uintptr_t last, std::uintptr_t to);
+// Keeps the field's history, ending in text; an empty history keeps nothing.
+void park(HistoryShelf& shelf, FieldKey field, std::string text, EditHistory history);
+// The history of the field when it ends in text (and drops one that does not).
+EditHistory take(HistoryShelf& shelf, FieldKey field, std::string_view text);
 void forget_all(HistoryShelf& shelf);
 
 // What the histories take, active being the one of the edit in progress.

@@ -17,8 +17,10 @@ namespace {
 
 float inner_width(float width) { return width - 2.0f * ImGui::GetStyle().FramePadding.x; }
 
+// Whether text, of the current owner, is the one being edited: a note has
+// one field.
 bool is_editing(const FieldStore& store, const std::string& text) {
-    return store.edit_id != 0 && store.edit_id == GImGui->ActiveId && store.bound == &text && store.edit.text == text;
+    return store.edit_id != 0 && store.edit_id == GImGui->ActiveId && edits_owner(store) && store.edit.text == text;
 }
 
 void lay_out_edit(FieldStore& store, float width) {

@@ -1,11 +1,11 @@
-// The undo histories of the fields in the editor: each field edited in a run
-// keeps its own for as long as nothing else changes its text, whatever is
-// clicked or edited in between, and loses it when its text is changed from
-// outside (a project opened, restored or new, a note, item or snapshot moved
-// or deleted, the same list edited or changed through another copy). A
-// history goes only to the string it was made in. The single-line fields
-// share the note fields' history and keep the caret in view sideways; after
-// a paste the editor column scrolls to the caret.
+// The undo histories of the fields in the editor: each text edited in a run
+// (a note, an item's name, a snapshot's name) keeps one history, whatever is
+// clicked or edited in between and wherever the text moves: its note or item
+// moved, one above it deleted, its list grown, the list drawn twice. A
+// history never goes to another text, though it holds the same letters: a
+// project opened, restored or new, a note added in place of a deleted one.
+// The single-line fields share the note fields' history and keep the caret
+// in view sideways; after a paste the editor column scrolls to the caret.
 
 #include "sections_fixture.h"
 
@@ -147,8 +147,9 @@ TEST_F(FieldHistoriesTest, EachFieldUndoesOnlyItsOwnChanges) {
     EXPECT_EQ(note(1), "b two");
 }
 
-// Texts changed from outside lose their fields' histories, even where the
-// new text is the very text a history ends in: undo then changes nothing.
+// Texts replaced from outside take no history of the texts before them, even
+// where the new text is the very text a history ends in: undo then changes
+// nothing.
 TEST_F(FieldHistoriesTest, AHistoryIsDroppedWhenItsTextIsChangedFromOutside) {
     // Leaves note k with text that ends its history: " x" typed, then taken away.
     const auto history_ending_in_same_text = [this](std::size_t k) {
@@ -184,7 +185,6 @@ TEST_F(FieldHistoriesTest, AHistoryIsDroppedWhenItsTextIsChangedFromOutside) {
              restore_top_snapshot();
          },
          {"same"}},
-        {"a note moved up", {"same", "same"}, 1, [this] { ASSERT_TRUE(click_row_control(1, "⬆")); }, {"same", "same"}},
         {"a note deleted and another added in its place",
          {"first", "same"},
          1,
@@ -194,17 +194,6 @@ TEST_F(FieldHistoriesTest, AHistoryIsDroppedWhenItsTextIsChangedFromOutside) {
              driver.run_frames(2);
          },
          {"first", "same"}},
-        {"the list edited through another copy of it",
-         {"same"},
-         0,
-         [this] {
-             // The index list names the introduction twice: a second copy of its list below.
-             project().idea.index_list.push_back(Segment{SegmentVariety::idea(IdeaPart::Introduction), 1});
-             driver.run_frames(2);
-             type_at_end(note_field(1), "!");
-             driver.press_key(ImGuiKey_Escape);
-         },
-         {"same!"}},
     };
     const std::vector<Segment> index_list = project().idea.index_list;
     for (const Case& c : cases) {
@@ -248,57 +237,73 @@ TEST_F(FieldHistoriesTest, AnOpenedFileThatCannotBeReadKeepsEveryHistory) {
     EXPECT_EQ(note(1), "two ");
 }
 
-// A list whose index list names it twice is drawn in two copies, each field
-// of either with a history of its own: a note moved or deleted through one
-// copy loses the histories of its rows in both, though the texts now in
-// those rows are the ones the histories end in.
-TEST_F(FieldHistoriesTest, ANoteMovedOrDeletedThroughOneCopyOfAListLosesItsHistoriesInBoth) {
-    // Leaves note field k with a history that ends in its text: " x" typed, then taken away.
-    const auto history_ending_in_same_text = [this](std::size_t k) {
-        type_at_end(note_field(k), " x");
-        driver.press_key(ImGuiKey_Backspace);
-        driver.press_key(ImGuiKey_Backspace);
-        driver.press_key(ImGuiKey_Escape);
-    };
-    const auto delete_and_add_in_place = [this](std::size_t k) {
-        ASSERT_TRUE(click_row_control(k, "🗑"));
-        project().idea.introduction.push_back(Note{"same", "…", true});
-        driver.run_frames(2);
-    };
+// A note's history follows it: after the note above it is deleted, after it
+// or the note above it moves, and a note below a pair that swapped keeps its
+// own. A list whose index list names it twice is drawn in two copies, and a
+// note then has one history in both: each undo in either copy takes back one
+// more word of it.
+TEST_F(FieldHistoriesTest, ANotesHistoryFollowsItWhereverItsListMovesIt) {
     struct Case {
         const char* name;
-        std::vector<std::string> notes;
-        std::size_t edited;  // the note field with the history: the first copy's rows, then the second's
-        std::function<void()> through_other_copy;
+        std::size_t edited;  // the note whose history is made
+        std::function<void(std::size_t copies)> change;
+        std::vector<std::string> after;  // the notes after the change, before any undo
     };
+    // The first copy's rows come first: its controls move the notes.
     const std::vector<Case> cases = {
-        {"moved up through the first copy", {"same", "same"}, 2, [&] { ASSERT_TRUE(click_row_control(1, "⬆")); }},
-        {"moved up through the second copy", {"same", "same"}, 1, [&] { ASSERT_TRUE(click_row_control(3, "⬆")); }},
-        {"deleted through the first copy, another added", {"first", "same"}, 3, [&] { delete_and_add_in_place(1); }},
-        {"deleted through the second copy, another added", {"first", "same"}, 1, [&] { delete_and_add_in_place(3); }},
+        {"the note above deleted",
+         1,
+         [&](std::size_t) { ASSERT_TRUE(click_row_control(0, "🗑")); },
+         {"beta typed words", "gamma"}},
+        {"moved up",
+         1,
+         [&](std::size_t) { ASSERT_TRUE(click_row_control(1, "⬆")); },
+         {"beta typed words", "alpha", "gamma"}},
+        {"the note below moved up",
+         0,
+         [&](std::size_t) { ASSERT_TRUE(click_row_control(1, "⬆")); },
+         {"beta", "alpha typed words", "gamma"}},
+        {"below the pair that swapped",
+         2,
+         [&](std::size_t) { ASSERT_TRUE(click_row_control(1, "⬆")); },
+         {"beta", "alpha", "gamma typed words"}},
     };
     const std::vector<Segment> index_list = project().idea.index_list;
-    for (const Case& c : cases) {
-        project().idea.index_list = index_list;
-        project().idea.index_list.push_back(Segment{SegmentVariety::idea(IdeaPart::Introduction), 1});
-        set_notes(c.notes);
-        ASSERT_EQ(editor_items("##note").size(), 2 * c.notes.size()) << c.name;
-        history_ending_in_same_text(c.edited);
-        c.through_other_copy();
-        ASSERT_EQ(project().idea.introduction.size(), c.notes.size()) << c.name;
-        for (std::size_t k = 0; k < 2 * c.notes.size(); ++k) {
-            click_note(k);
-            undo();
+    for (const std::size_t copies : {1u, 2u}) {
+        for (const Case& c : cases) {
+            const std::string name = std::string(c.name) + (copies == 2 ? ", list drawn twice" : "");
+            project().idea.index_list = index_list;
+            if (copies == 2)
+                project().idea.index_list.push_back(Segment{SegmentVariety::idea(IdeaPart::Introduction), 1});
+            set_notes({"alpha", "beta", "gamma"});
+            ASSERT_EQ(editor_items("##note").size(), copies * 3) << name;
+            // Made in the last copy, changed through the first.
+            type_at_end(note_field((copies - 1) * 3 + c.edited), " typed words");
             driver.press_key(ImGuiKey_Escape);
+            c.change(copies);
+            std::vector<std::string> notes;
+            for (const Note& n : project().idea.introduction) notes.push_back(n.note);
+            ASSERT_EQ(notes, c.after) << name;
+            for (std::size_t k = 0; k < copies * c.after.size(); ++k) {
+                click_note(k);
+                undo();
+                driver.press_key(ImGuiKey_Escape);
+            }
+            for (std::size_t k = 0; k < c.after.size(); ++k) {
+                std::string expected = c.after[k];
+                const std::size_t typed_at = expected.find(" typed words");
+                if (typed_at != std::string::npos) expected.resize(typed_at + (copies == 1 ? 7 : 1));
+                EXPECT_EQ(note(k), expected) << name << ", note " << k;
+            }
         }
-        for (std::size_t k = 0; k < c.notes.size(); ++k) EXPECT_EQ(note(k), c.notes[k]) << c.name << ", note " << k;
     }
     project().idea.index_list = index_list;
 }
 
 // Lists move in memory when they grow: a participant added moves every
 // participant's name and lists, a note added moves the notes of its list.
-// Their fields' histories stay with them.
+// Their fields' histories stay with them: the first participant's when the
+// second is added, the second's when the third is.
 TEST_F(FieldHistoriesTest, AHistoryOutlivesItsListMovingInMemory) {
     project() = default_project();
     Participant first;
@@ -342,21 +347,34 @@ TEST_F(FieldHistoriesTest, AHistoryOutlivesItsListMovingInMemory) {
     click_note(0);
     undo();
     EXPECT_EQ(project().team.participants[0].contribution[0].note, "start ");
+
+    ASSERT_EQ(editor_items("##name").size(), 2u);
+    type_at_end(editor_item("##name", 1), "Second Lab");
+    driver.press_key(ImGuiKey_Escape);
+    const Participant* participants_before = project().team.participants.data();
+    driver.click_at(add_member->rect.GetCenter());
+    driver.run_frames(2);
+    ASSERT_EQ(project().team.participants.size(), 3u);
+    ASSERT_NE(project().team.participants.data(), participants_before);
+    click_field(editor_item("##name", 1));
+    undo();
+    EXPECT_EQ(project().team.participants[1].name, "Second ");
 }
 
-// One field that shows another string (another note at the same place, drawn
-// with the same identifiers) does not take the first one's history, though
-// that history ends in the text it shows.
-TEST(FieldHistoryKeys, AFieldShowingAnotherStringTakesNoHistoryOfTheFirst) {
+// One field at one place, with the same identifiers, showing the text of
+// another record takes no history of the first one's, though that history
+// ends in the text it shows; shown again, the first text's history goes on.
+TEST(FieldHistoryKeys, AFieldShowingAnotherRecordsTextTakesNoHistoryOfTheFirst) {
     Driver driver;
-    std::string first = "same";
-    std::string second = "same";
-    std::string* shown = &first;
+    Note first{"same", "", true};
+    Note second{"same", "", true};
+    Note* shown = &first;
     driver.draw = [&] {
         ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
         ImGui::SetNextWindowSize(ImVec2(900.0f, 700.0f));
         ImGui::Begin("field", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-        wrapped_field("##note", *shown, "", 600.0f, 4.0f, 0.0f, nullptr);
+        const TextOwner owner(shown->id.value());
+        wrapped_field("##note", shown->note, "", 600.0f, 4.0f, 0.0f, nullptr);
         ImGui::End();
     };
     driver.run_frame();
@@ -370,19 +388,24 @@ TEST(FieldHistoryKeys, AFieldShowingAnotherStringTakesNoHistoryOfTheFirst) {
     driver.press_key(ImGuiKey_Backspace);
     driver.press_key(ImGuiKey_Backspace);
     driver.press_key(ImGuiKey_Escape);
-    ASSERT_EQ(first, "same");
+    ASSERT_EQ(first.note, "same");
     shown = &second;
     driver.run_frames(2);
     click_into();
     driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
-    EXPECT_EQ(second, "same");
-    EXPECT_EQ(first, "same");
+    EXPECT_EQ(second.note, "same");
+    EXPECT_EQ(first.note, "same");
+    driver.press_key(ImGuiKey_Escape);
+    shown = &first;
+    driver.run_frames(2);
+    click_into();
+    driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
+    EXPECT_EQ(first.note, "same ");  // the last Backspace taken back
+    EXPECT_EQ(second.note, "same");
 }
 
 // The entries of participants, funding programmes and references are rows of
-// their lists as notes are: an item moved up or deleted loses the histories
-// of its fields, though the names now in those rows are the ones the
-// histories end in.
+// their lists as notes are: their fields' histories follow their items.
 class ItemHistoriesTest : public SectionsTest {
 protected:
     // One kind of item list, read and written through the names of its items.
@@ -396,13 +419,15 @@ protected:
         std::function<std::vector<std::string>(Project&)> names;
         // Gives every item one note of this text in a list of its own.
         std::function<void(Project&, const std::string&)> give_notes;
+        // The text of each item's first note in that list.
+        std::function<std::vector<std::string>(Project&)> note_texts;
     };
 
     template <class Item>
     static Kind kind_of(const char* name, VarietyKind section, const char* field, bool fixed_first,
                         std::vector<Item>& (*list)(Project&), std::string Item::*item_name, Notes Item::*item_notes,
                         Item blank) {
-        Kind kind{name, section, field, fixed_first, {}, {}, {}, {}};
+        Kind kind{name, section, field, fixed_first, {}, {}, {}, {}, {}};
         kind.fill = [=](Project& p, const std::vector<std::string>& names) {
             std::vector<Item>& items = list(p);
             items.assign(names.size(), blank);
@@ -421,6 +446,12 @@ protected:
         };
         kind.give_notes = [=](Project& p, const std::string& text) {
             for (Item& item : list(p)) item.*item_notes = {Note{text, "…", true}};
+        };
+        kind.note_texts = [=](Project& p) {
+            std::vector<std::string> out;
+            for (const Item& item : list(p))
+                out.push_back((item.*item_notes).empty() ? "" : (item.*item_notes)[0].note);
+            return out;
         };
         return kind;
     }
@@ -470,7 +501,9 @@ protected:
     }
 };
 
-TEST_F(ItemHistoriesTest, AnItemMovedUpOrDeletedLosesItsFieldsHistories) {
+// An item's name keeps its history when the item moves up or the one above
+// it goes; an item added where one was deleted, of the same name, takes none.
+TEST_F(ItemHistoriesTest, AnItemsFieldsHistoriesFollowIt) {
     for (const Kind& kind : kinds()) {
         const std::vector<std::string> lead(kind.fixed_first ? 1 : 0, "Lead");
         const auto after_lead = [&](std::vector<std::string> rest) {
@@ -480,87 +513,92 @@ TEST_F(ItemHistoriesTest, AnItemMovedUpOrDeletedLosesItsFieldsHistories) {
         const std::size_t edited = lead.size() + 1;  // the entry whose name gets a history
         struct Case {
             const char* name;
-            std::vector<std::string> names;
             std::function<void()> change;
+            std::vector<std::string> undone;  // the names after a Ctrl+Z in each entry
         };
         const std::vector<Case> cases = {
-            {"moved up", after_lead({"same", "same"}), [&] { ASSERT_TRUE(click_in_row(kind, edited, "⬆")); }},
-            {"the one above deleted, another added in its place", after_lead({"first", "same"}),
+            {"moved up", [&] { ASSERT_TRUE(click_in_row(kind, edited, "⬆")); }, after_lead({"second typed ", "first"})},
+            {"the one above deleted", [&] { ASSERT_TRUE(click_in_row(kind, edited - 1, "🗑")); },
+             after_lead({"second typed "})},
+            {"deleted, another of its name added",
              [&] {
-                 ASSERT_TRUE(click_in_row(kind, edited - 1, "🗑"));
-                 kind.append(project(), "same");
+                 ASSERT_TRUE(click_in_row(kind, edited, "🗑"));
+                 kind.append(project(), "second typed words");
                  driver.run_frames(2);
-             }},
+             },
+             after_lead({"first", "second typed words"})},
         };
         for (const Case& c : cases) {
-            show(kind, c.names);
-            ASSERT_EQ(editor_items(kind.field).size(), c.names.size()) << kind.name << ", " << c.name;
+            const std::string name = std::string(kind.name) + ", " + c.name;
+            show(kind, after_lead({"first", "second"}));
             click_field(editor_item(kind.field, edited));
             driver.press_key(ImGuiKey_End);
-            driver.type(" x");
-            driver.press_key(ImGuiKey_Backspace);
-            driver.press_key(ImGuiKey_Backspace);
+            driver.type(" typed words");
             driver.press_key(ImGuiKey_Escape);
-            ASSERT_EQ(kind.names(project()), c.names) << kind.name << ", " << c.name;
+            ASSERT_EQ(kind.names(project()), after_lead({"first", "second typed words"})) << name;
             c.change();
-            const std::vector<std::string> changed = kind.names(project());
-            ASSERT_EQ(changed.size(), c.names.size()) << kind.name << ", " << c.name;
-            for (std::size_t k = 0; k < changed.size(); ++k) {
+            const std::size_t count = kind.names(project()).size();
+            ASSERT_EQ(count, c.undone.size()) << name;
+            for (std::size_t k = 0; k < count; ++k) {
                 click_field(editor_item(kind.field, k));
                 driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
                 driver.press_key(ImGuiKey_Escape);
             }
-            EXPECT_EQ(kind.names(project()), changed) << kind.name << ", " << c.name;
+            EXPECT_EQ(kind.names(project()), c.undone) << name;
         }
     }
 }
 
-// An item's note lists lie in memory of their own, outside the item. An item
-// moved up or deleted through one copy of its list loses the histories of its
-// notes made in the other copy as well: once a deleted item's memory is freed,
-// a note list that moves there would take them. Nothing else holds a history
-// here, so none may be left.
-TEST_F(ItemHistoriesTest, AnItemMovedUpOrDeletedThroughOneCopyLosesItsNotesHistoriesInTheOther) {
+// A list drawn twice: the notes of an item moved up, or moved up by a
+// deletion above it, through the first copy keep the histories made in the
+// second.
+TEST_F(ItemHistoriesTest, AnItemsNotesKeepTheirHistoriesInEveryCopyOfItsList) {
     for (const Kind& kind : kinds()) {
         const std::size_t first = kind.fixed_first ? 1 : 0;  // the first entry that can move
         struct Case {
             const char* name;
-            std::size_t entry;  // whose note gets a history in the second copy, then is changed in the first
+            std::size_t clicked;  // the entry whose control is clicked in the first copy
             const char* control;
         };
-        const std::vector<Case> cases = {{"moved up", first + 1, "⬆"}, {"deleted", first, "🗑"}};
+        const std::vector<Case> cases = {{"moved up", first + 1, "⬆"}, {"the one above deleted", first, "🗑"}};
         for (const Case& c : cases) {
+            const std::string name = std::string(kind.name) + ", " + c.name;
             const std::vector<std::string> names(first + 2, "item");
             show(kind, names, 2);
             kind.give_notes(project(), "same");
-            forget_field_histories();  // those of the cases before
             driver.run_frames(2);
-            ASSERT_EQ(editor_items("##note").size(), 2 * names.size()) << kind.name << ", " << c.name;
-            click_field(editor_item("##note", names.size() + c.entry));
+            ASSERT_EQ(editor_items("##note").size(), 2 * names.size()) << name;
+            // The note of the last entry, in the second copy.
+            click_field(editor_item("##note", names.size() + first + 1));
             driver.press_key(ImGuiKey_End, ImGuiMod_Ctrl);
-            driver.type(" x");
-            driver.press_key(ImGuiKey_Backspace);
-            driver.press_key(ImGuiKey_Backspace);
+            driver.type(" typed words");
             driver.press_key(ImGuiKey_Escape);
-            ASSERT_GT(field_history_bytes(), 0u) << kind.name << ", " << c.name;
-            ASSERT_TRUE(click_in_row(kind, c.entry, c.control)) << kind.name << ", " << c.name;
-            EXPECT_EQ(field_history_bytes(), 0u) << kind.name << ", " << c.name;
+            ASSERT_TRUE(click_in_row(kind, c.clicked, c.control)) << name;
+            const std::size_t count = kind.names(project()).size();
+            // The entry's note now one row up, in the second copy.
+            click_field(editor_item("##note", count + first));
+            driver.press_key(ImGuiKey_Z, ImGuiMod_Ctrl);
+            driver.press_key(ImGuiKey_Escape);
+            std::vector<std::string> expected(count, "same");
+            expected[first] = "same typed ";
+            EXPECT_EQ(kind.note_texts(project()), expected) << name;
         }
     }
 }
 
 // Snapshot names are rows too: a name moved up, or moved by a deletion below
-// it, loses its field's history, though the names are the same.
-TEST_F(FieldHistoriesTest, ASnapshotNameMovedUpOrDeletedLosesItsHistory) {
+// it, keeps its field's history.
+TEST_F(FieldHistoriesTest, ASnapshotNamesHistoryFollowsItsSnapshot) {
     struct Case {
         const char* name;
         std::vector<std::string> records;  // of the snapshots, oldest first
         std::size_t edited;                // the snapshot whose name gets a history
         const char* control;               // clicked in the row of the oldest snapshot
+        std::vector<std::string> undone;   // the names after a Ctrl+Z in each row
     };
     const std::vector<Case> cases = {
-        {"moved up", {"same", "same"}, 0, "⬆"},
-        {"the one below deleted", {"first", "same", "same"}, 1, "🗑"},
+        {"moved up", {"first", "second"}, 0, "⬆", {"second", "first typed "}},
+        {"the one below deleted", {"first", "second", "third"}, 1, "🗑", {"second typed ", "third"}},
     };
     for (const Case& c : cases) {
         editor().snapshots.clear();
@@ -582,20 +620,18 @@ TEST_F(FieldHistoriesTest, ASnapshotNameMovedUpOrDeletedLosesItsHistory) {
         };
         click(row("##name", c.edited));
         driver.press_key(ImGuiKey_End);
-        driver.type(" x");
-        driver.press_key(ImGuiKey_Backspace);
-        driver.press_key(ImGuiKey_Backspace);
-        ASSERT_EQ(editor().snapshots[c.edited].record, c.records[c.edited]) << c.name;
+        driver.type(" typed words");
+        ASSERT_EQ(editor().snapshots[c.edited].record, c.records[c.edited] + " typed words") << c.name;
         click(row(c.control, 0));
         ASSERT_TRUE(menu_open()) << c.name;
-        std::vector<std::string> changed;
-        for (const Project& snapshot : editor().snapshots) changed.push_back(snapshot.record);
-        for (std::size_t k = 0; k < changed.size(); ++k) {
+        ASSERT_EQ(editor().snapshots.size(), c.undone.size()) << c.name;
+        for (std::size_t k = 0; k < c.undone.size(); ++k) {
             click(row("##name", k));
             undo();
         }
-        for (std::size_t k = 0; k < changed.size(); ++k)
-            EXPECT_EQ(editor().snapshots[k].record, changed[k]) << c.name << ", snapshot " << k;
+        std::vector<std::string> names;
+        for (const Project& snapshot : editor().snapshots) names.push_back(snapshot.record);
+        EXPECT_EQ(names, c.undone) << c.name;
         for (int i = 0; i < 3 && menu_open(); ++i) driver.press_key(ImGuiKey_Escape);
         ASSERT_FALSE(menu_open());
     }

@@ -43,6 +43,16 @@ Act pause(float seconds) { return Act{Act::Pause, {}, ImGuiKey_None, 0, seconds}
 Act pasted(std::string text) { return Act{Act::Paste, std::move(text)}; }
 std::vector<Act> times(int n, const Act& act) { return std::vector<Act>(static_cast<std::size_t>(n), act); }
 
+// Each letter of word typed, then a pause of gap.
+std::vector<Act> slowly(const std::string& word, float gap) {
+    std::vector<Act> acts;
+    for (const char c : word) {
+        acts.push_back(typed(std::string(1, c)));
+        acts.push_back(pause(gap));
+    }
+    return acts;
+}
+
 std::vector<Act> operator+(std::vector<Act> a, const std::vector<Act>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -129,6 +139,11 @@ const std::vector<GroupCase>& group_cases() {
          "abcdef",
          {"abc", ""}},
         {"a shorter pause does not", "", {typed("abc"), pause(0.5f), typed("def")}, "abcdef", {""}},
+        {"a word typed slowly: the pause counts from the last key",
+         "",
+         slowly("abcdefghijklmnopqrst", 0.1f),
+         "abcdefghijklmnopqrst",
+         {""}},
         {"a paste is a step of its own",
          "",
          {typed("ab"), pasted("PASTED TEXT"), typed("cd")},
@@ -272,6 +287,12 @@ TEST_P(FieldUndoTest, AHundredMegabyteClipboardIsRefusedWithTheTextIntact) {
 
 // All histories together keep within their bound: past it the oldest steps
 // go first, whichever field they belong to.
+// The program's own bound, which the tests below make smaller.
+TEST(FieldHistoryBound, TheProgramKeepsSixtyFourMebibytesOfHistories) {
+    Driver driver;
+    EXPECT_EQ(field_store(*driver.context()).shelf.limit, std::size_t{67108864});
+}
+
 TEST(FieldHistoryBound, TheOldestStepsOfAnyFieldGoFirstPastTheBound) {
     Driver driver;
     std::vector<std::string> texts(3);

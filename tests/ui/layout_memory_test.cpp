@@ -202,5 +202,33 @@ TEST(LayoutMemory, WhatWasNotUsedInTheLastFramesIsDroppedAtThePruning) {
     EXPECT_TRUE(memory.lists.contains(ids[1]));
 }
 
+// Only the frames the memory is drawn with count toward its pruning: after a
+// long stay on another tab (the Guide), the first frame back, a pruning
+// frame, finds the rows of the texts drawn just before the stay still kept.
+TEST(LayoutMemory, AFrameBackFromALongStayElsewhereLaysNoTextOutAgain) {
+    Driver driver(ImVec2(800.0f, 600.0f));
+    LayoutMemory memory;
+    const std::string note = "a note drawn until the stay and again after it";
+    bool shown = true;
+    bool kept_when_back = false;
+    driver.draw = [&] {
+        if (!shown) return;
+        start_layout_frame(memory);
+        const auto found = memory.rows.texts.find(&note);
+        kept_when_back = found != memory.rows.texts.end() && !found->second.layouts[0].rows.empty();
+        ImGui::Begin("rows", nullptr, ImGuiWindowFlags_NoSavedSettings);
+        cached_rows(memory.rows, note, *ImGui::GetFont(), ImGui::GetFontSize(), 200.0f);
+        ImGui::End();
+    };
+    // Up to the frame before a pruning.
+    while (memory.frame - memory.pruned < layout_prune_frames - 1) driver.run_frame();
+    shown = false;
+    driver.run_frames(3 * layout_prune_frames);
+    shown = true;
+    driver.run_frame();
+    ASSERT_EQ(memory.pruned, memory.frame);  // the frame back pruned
+    EXPECT_TRUE(kept_when_back);
+}
+
 }  // namespace
 }  // namespace tessarel::testing
