@@ -179,7 +179,7 @@ snapshot_delete=(368 140)
 guide_tab=(31 19)
 
 # The message boxes are zenity windows too: a file dialog is a zenity window with another title.
-message_box_titles='^(Parser Error|Save Error|No File Dialog)$'
+message_box_titles='^(Parser Error|Save Error|Paste Error|No File Dialog)$'
 file_dialog() {
   local id
   for id in $(x xdotool search --onlyvisible --class '^zenity$' 2>/dev/null); do
@@ -930,6 +930,29 @@ scenario_gtk_paste() {
   paste_round_trip "a GTK 3 program" "$work/text.txt"
 }
 
+scenario_refused_paste() {
+  # 17 MiB is more than a paste takes: the box says so, and the note keeps what was typed.
+  command -v xclip >/dev/null || { echo "no xclip: skipped"; exit $skip; }
+  local add_introduction_note=(73 278) note_point=(606 301)
+  long_text $((17 * 1024 * 1024)) > "$work/text.txt"
+  printf 'kept' > "$work/kept.txt"
+  xclip -quiet -selection clipboard -i "$work/text.txt" >/dev/null 2>&1 &
+  clip_pid=$!
+  wait_until 30 clipboard_holds "$work/text.txt" || fail "xclip does not hold the text"
+  start_program
+  click "${add_introduction_note[@]}"
+  click "${note_point[@]}"
+  x xdotool type --delay 60 kept
+  chord ctrl v
+  answer_error_box "Paste Error"
+  still_running
+  chord ctrl a
+  chord ctrl c
+  wait_until 30 clipboard_holds "$work/kept.txt" ||
+    fail "the note is not what was typed: $(x xclip -o -selection clipboard 2>/dev/null | head -c 100)"
+  close_program
+}
+
 if [ "$scenario" = no_display ]; then
   # No X server to open a window on: one line on stderr, exit code 1.
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>"$work/err.log"
@@ -1024,6 +1047,7 @@ case "$scenario" in
   undo_words) scenario_undo_words ;;
   large_paste) scenario_large_paste ;;
   gtk_paste) scenario_gtk_paste ;;
+  refused_paste) scenario_refused_paste ;;
   *) fail "unknown scenario" ;;
 esac
 echo "ok [$scenario]"
