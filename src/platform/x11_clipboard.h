@@ -37,8 +37,8 @@ void close_x11_clipboard(X11Clipboard& clipboard);
 
 // Reads the clipboard's text as UTF-8 into clipboard.text, its first
 // keep_bytes at most: a longer text is cut there, though the owner is still
-// let finish. Empty when the clipboard holds no text, has no owner, or the
-// transfer stalled.
+// let finish. Empty when the clipboard holds no text or has no owner, and
+// when the transfer stalled before more than keep_bytes had come.
 void read_x11_clipboard(X11Clipboard& clipboard, std::size_t keep_bytes);
 
 }  // namespace tessarel
