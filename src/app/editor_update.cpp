@@ -8,6 +8,7 @@
 #include "model/defaults.h"
 #include "sections/dispatch.h"
 #include "text_field/field_store.h"
+#include "text_field/text_engine.h"
 #include "ui/zoom.h"
 
 #include <imgui.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace tessarel {
 
@@ -46,6 +48,30 @@ void report_failed_save(EditorApp& app, const PlatformServices& services) {
     if (!failure || !services.show_error_box) return;
     services.show_error_box("Save Error", "The file could not be saved: " + failure->path + "\n" + failure->reason +
                                               "\nAny earlier version of the file was left unchanged.");
+}
+
+// 16777216 as "16,777,216".
+std::string grouped_digits(std::size_t n) {
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// After the fields of the frame are drawn: a paste one of them refused for its
+// size. The clipboard is read only one byte past the limit, so the size is a
+// lower bound.
+void report_refused_paste(const PlatformServices& services) {
+    FieldStore& store = field_store(*ImGui::GetCurrentContext());
+    const std::size_t bytes = std::exchange(store.refused_paste_bytes, 0);
+    if (bytes == 0 || !services.show_error_box) return;
+    services.show_error_box(
+        "Paste Error", "The text on the clipboard was not pasted: it has " + grouped_digits(bytes) +
+                           " bytes or more, and a paste takes at most " + std::to_string(paste_limit >> 20) + " MiB (" +
+                           grouped_digits(paste_limit) + " bytes).\nThe field's text is unchanged.");
 }
 
 float menu_panel(EditorApp& app, const PlatformServices& services, ImVec2 area_min, ImVec2 area_max) {
@@ -217,6 +243,7 @@ void editor_update(EditorApp& app, const PlatformServices& services, Frame& fram
     ImGui::End();
 
     show_about_window(app.about_open, services, central_min, central_max);
+    report_refused_paste(services);
 }
 
 }  // namespace tessarel

@@ -16,6 +16,7 @@
 #include "platform/native_file_dialogs.h"
 #include "platform/native_services.h"
 #include "platform/redraw_policy.h"
+#include "platform/toolkit_clipboard.h"
 #include "platform/window_icon.h"
 #include "platform/window_pointer.h"
 #include "glyph_atlas/fonts.h"
@@ -44,9 +45,11 @@ struct Session {
     bool gl_backend = false;
     std::shared_ptr<LoopLink> link;
     std::shared_ptr<NativeFileDialogs> dialogs;
-    FontSet fonts;  // the context draws with its atlas; waits for its builder
+    FontSet fonts;           // the context draws with its atlas; waits for its builder
+    X11Clipboard clipboard;  // the toolkit's pastes on X11
 
     ~Session() {
+        close_x11_clipboard(clipboard);
         if (dialogs) dialogs->close_all();
         if (link) link->close();
         if (gl_backend) ImGui_ImplOpenGL3_Shutdown();
@@ -234,6 +237,7 @@ std::optional<std::string> run_session(Session& session, const WindowOptions& op
     set_dark_theme(ImGui::GetStyle(), true);  // the theme at start
     session.sdl_backend = ImGui_ImplSDL2_InitForOpenGL(session.window, session.gl);
     if (!session.sdl_backend) return "cannot attach the toolkit to the window";
+    read_pastes_over_x11(session.clipboard, session.window, ImGui::GetIO());
     session.gl_backend = ImGui_ImplOpenGL3_Init("#version 130");
     if (!session.gl_backend) return "cannot attach the toolkit to OpenGL";
     // The shaders and the font texture, made here rather than in the first frame so that the

@@ -1,11 +1,13 @@
 #include "text_field/field_keys.h"
 
 #include "text_field/field_input.h"
+#include "text_field/field_store.h"
 
 #include <imgui_internal.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace tessarel {
 
@@ -89,7 +91,10 @@ bool field_keys(EditBuffer& edit, ImGuiID id, float page_rows, bool& leave) {
         ImGui::SetClipboardText(copied.c_str());
         if (is_cut) engine::cut(edit);
     } else if (is_paste) {
-        if (const char* pasted = ImGui::GetClipboardText()) engine::paste(edit, pasted);
+        if (const char* pasted = ImGui::GetClipboardText()) {
+            const std::string_view text(pasted);
+            if (!engine::paste(edit, text)) field_store(g).refused_paste_bytes = text.size();
+        }
     } else {
         return acted;
     }

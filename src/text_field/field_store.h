@@ -37,6 +37,9 @@ struct FieldStore {
     // The caret is kept in view in the frame after an edit too: the new rows
     // may have brought a scroll bar, which narrows the column and moves them.
     bool follow_next = false;
+    // The size of this frame's paste refused as too large (0: none), for the
+    // frame to report once its fields are drawn.
+    std::size_t refused_paste_bytes = 0;
     HistoryShelf shelf;
     // The record whose texts the fields drawn now edit (TextOwner).
     std::uint64_t owner = 0;

@@ -16,9 +16,6 @@ namespace tessarel {
 
 namespace {
 
-// Pasted text beyond this many bytes is refused.
-constexpr std::size_t paste_limit = std::size_t{16} << 20;
-
 std::size_t unit_bytes(char32_t c) {
     if (c >= stray_byte_base || c < 0x80) return 1;
     if (c < 0x800) return 2;

@@ -21,6 +21,9 @@ namespace tessarel {
 
 struct EngineState;  // the engine's caret and selection
 
+// Pasted text beyond this many bytes is refused.
+inline constexpr std::size_t paste_limit = std::size_t{16} << 20;
+
 struct EditBuffer {
     EditBuffer();
     ~EditBuffer();

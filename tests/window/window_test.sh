@@ -171,7 +171,7 @@ snapshot_delete=(368 140)
 guide_tab=(31 19)
 
 # The message boxes are zenity windows too: a file dialog is a zenity window with another title.
-message_box_titles='^(Parser Error|Save Error|No File Dialog)$'
+message_box_titles='^(Parser Error|Save Error|Paste Error|No File Dialog)$'
 file_dialog() {
   local id
   for id in $(x xdotool search --onlyvisible --class '^zenity$' 2>/dev/null); do
@@ -915,6 +915,94 @@ scenario_wrapped_note() {
   [ "${#flaws[@]}" -eq 0 ] || fail "${#flaws[@]} checks of the note road failed (above)"
 }
 
+# long_text BYTES: numbered lines of words with accents, an en dash and an emoji, at least BYTES
+# long, without a line break at either end.
+long_text() {
+  LC_ALL=C awk -v want="$1" 'BEGIN {
+    line = "wrens counted along the hedgerow in café gardens – Zaunkönig 🐦 and orchards in winter"
+    for (n = 1; size < want; n++) {
+      piece = sprintf("%s%07d %s", n > 1 ? "\n" : "", n, line)
+      printf "%s", piece
+      size += length(piece)
+    }
+  }'
+}
+
+clipboard_holds() { x xclip -o -selection clipboard 2>/dev/null | cmp -s - "$1"; }
+
+# paste_round_trip WHAT TEXT: with TEXT on the clipboard (its owner's pid in clip_pid), pasted into
+# a new introduction note; the owner then goes, and the note, chosen whole and copied, puts the same
+# bytes back on the clipboard. Pasted again at its end, from the program's own copy, the note holds
+# the text twice.
+paste_round_trip() {
+  local what=$1 text=$2 add_introduction_note=(73 278) note_point=(606 301)
+  wait_until 20 clipboard_holds "$text" || fail "$what does not hold the text"
+  start_program
+  click "${add_introduction_note[@]}"
+  click "${note_point[@]}"
+  chord ctrl v
+  pasted() { look_at_note "pasted_$scenario"; shows_text; }
+  until_seconds 30 pasted || fail "the text from $what does not show in the note: $(note_summary)"
+  kill "$clip_pid" 2>/dev/null
+  wait "$clip_pid" 2>/dev/null
+  clip_pid=""
+  chord ctrl a
+  chord ctrl c
+  wait_until 30 clipboard_holds "$text" ||
+    fail "the note copied back is not the text from $what: $(x xclip -o -selection clipboard 2>/dev/null | wc -c) bytes on the clipboard, $(stat -c %s "$text") pasted"
+  { cat "$text"; cat "$text"; } > "$work/twice.txt"
+  chord ctrl End
+  chord ctrl v
+  chord ctrl a
+  chord ctrl c
+  wait_until 30 clipboard_holds "$work/twice.txt" ||
+    fail "pasted from the program's own copy, the note is not the text twice: $(x xclip -o -selection clipboard 2>/dev/null | wc -c) bytes, $(stat -c %s "$work/twice.txt") expected"
+  still_running
+  close_program
+}
+
+scenario_large_paste() {
+  # 3 MB: xclip hands a text this large over in increments.
+  command -v xclip >/dev/null || { echo "no xclip: skipped"; exit $skip; }
+  long_text 3000000 > "$work/text.txt"
+  xclip -quiet -selection clipboard -i "$work/text.txt" >/dev/null 2>&1 &
+  clip_pid=$!
+  paste_round_trip xclip "$work/text.txt"
+}
+
+scenario_gtk_paste() {
+  # 300 KB from a GTK 3 program, which hands a text above 256 KB over in increments.
+  command -v xclip >/dev/null || { echo "no xclip: skipped"; exit $skip; }
+  [ -x "${TESSAREL_GTK_OWNER:-}" ] || { echo "no GTK 3 clipboard owner built: skipped"; exit $skip; }
+  long_text 300000 > "$work/text.txt"
+  GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 "$TESSAREL_GTK_OWNER" "$work/text.txt" >"$work/owner.log" 2>&1 &
+  clip_pid=$!
+  paste_round_trip "a GTK 3 program" "$work/text.txt"
+}
+
+scenario_refused_paste() {
+  # 17 MiB is more than a paste takes: the box says so, and the note keeps what was typed.
+  command -v xclip >/dev/null || { echo "no xclip: skipped"; exit $skip; }
+  local add_introduction_note=(73 278) note_point=(606 301)
+  long_text $((17 * 1024 * 1024)) > "$work/text.txt"
+  printf 'kept' > "$work/kept.txt"
+  xclip -quiet -selection clipboard -i "$work/text.txt" >/dev/null 2>&1 &
+  clip_pid=$!
+  wait_until 30 clipboard_holds "$work/text.txt" || fail "xclip does not hold the text"
+  start_program
+  click "${add_introduction_note[@]}"
+  click "${note_point[@]}"
+  x xdotool type --delay 60 kept
+  chord ctrl v
+  answer_error_box "Paste Error"
+  still_running
+  chord ctrl a
+  chord ctrl c
+  wait_until 30 clipboard_holds "$work/kept.txt" ||
+    fail "the note is not what was typed: $(x xclip -o -selection clipboard 2>/dev/null | head -c 100)"
+  close_program
+}
+
 if [ "$scenario" = no_display ]; then
   # No X server to open a window on: one line on stderr, exit code 1.
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>"$work/err.log"
@@ -1009,6 +1097,9 @@ case "$scenario" in
   typed_idea) scenario_typed_idea ;;
   wrapped_note) scenario_wrapped_note ;;
   undo_words) scenario_undo_words ;;
+  large_paste) scenario_large_paste ;;
+  gtk_paste) scenario_gtk_paste ;;
+  refused_paste) scenario_refused_paste ;;
   *) fail "unknown scenario" ;;
 esac
 echo "ok [$scenario]"
