@@ -14,13 +14,24 @@ bool is_ascii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
 
 void find_line_breaks(TextSegmenter& segmenter, std::string_view text, std::vector<LineBreak>& out) {
     out.clear();
-    if (text.empty()) return;
-    UBreakIterator& breaks = point_at(segmenter, Segments::line, text);
+    line_breaks_after(segmenter, text, 0, [&](LineBreak place) {
+        out.push_back(place);
+        return true;
+    });
+}
+
+void line_breaks_after(TextSegmenter& segmenter, std::string_view text, std::size_t from,
+                       const std::function<bool(LineBreak)>& take) {
+    if (from >= text.size()) return;
     // ICU reads stray bytes as U+FFFD (a truncated sequence as one), which
     // breaks like a letter: never between two stray bytes, so no place is
-    // missing.
-    for (std::int32_t at = ubrk_following(&breaks, 0); at != UBRK_DONE; at = ubrk_next(&breaks))
-        out.push_back(LineBreak{static_cast<std::uint32_t>(at), text[static_cast<std::size_t>(at) - 1] == '\n'});
+    // missing. Only the text from `from` is handed over: ICU's way to a
+    // place in the middle of a text starts again from far before it.
+    UBreakIterator& breaks = point_at(segmenter, Segments::line, text.substr(from));
+    for (std::int32_t at = ubrk_following(&breaks, 0); at != UBRK_DONE; at = ubrk_next(&breaks)) {
+        const std::size_t place = from + static_cast<std::size_t>(at);
+        if (!take(LineBreak{static_cast<std::uint32_t>(place), text[place - 1] == '\n'})) return;
+    }
 }
 
 bool splits_cluster(TextSegmenter& segmenter, std::string_view text, std::size_t at) {

@@ -116,7 +116,7 @@ std::string another_paragraph() {
 
 TEST(RowCache, BothWidthsOfAChangedTextHaveItsOwnRows) {
     FieldAndLabel both(150.0f);
-    const auto places = [&] { return both.cache.texts.at(&both.text).places.size(); };
+    const auto places = [&] { return both.cache.texts.at(&both.text).places.at.size(); };
     EXPECT_EQ(places(), 0u);
     for (const int step : {0, 1}) {
         if (step == 1) {
@@ -143,7 +143,7 @@ TEST(RowCache, AChangedTextAtOneWidthHasItsOwnRows) {
         ImGui::End();
     };
     driver.run_frame();
-    EXPECT_GT(cache.texts.at(&text).places.size(), 0u);
+    EXPECT_GT(cache.texts.at(&text).places.at.size(), 0u);
     text = another_paragraph();
     driver.run_frame();
     ASSERT_NE(layout, nullptr);
