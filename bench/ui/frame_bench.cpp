@@ -270,6 +270,52 @@ void BM_keystroke_in_paragraph(benchmark::State& state) {
 }
 BENCHMARK(BM_keystroke_in_paragraph)->Unit(benchmark::kMillisecond);
 
+// A 1 MB paragraph of whole sentences of one script, as the introduction.
+Project one_paragraph_of(const std::string& sentence) {
+    Project p = generated_project(0);
+    std::string text;
+    while (text.size() + sentence.size() <= (std::size_t{1} << 20)) text += sentence;
+    p.idea.introduction = {Note{text, "", true}};
+    return p;
+}
+
+// One keystroke typed in the middle of a 1 MB paragraph being edited, with
+// the preview open: the frame that takes it and the frame after it,
+// together. Latin prose (0), Chinese (1) or Thai (2), which ICU's dictionary
+// breaks into words.
+void BM_keystroke_in_long_paragraph(benchmark::State& state) {
+    static const std::string sentences[] = {
+        "The consortium brings together partners from five countries, each with long-term experience in "
+        "state-of-the-art methods; its work plan (three phases) is set out below. ",
+        "本项目由五个国家的合作伙伴组成，各方在相关领域拥有多年的研究经验。工作计划分为三个阶段：",
+        "โครงการนี้ประกอบด้วยพันธมิตรจากห้าประเทศ ซึ่งแต่ละฝ่ายมีประสบการณ์การวิจัยในสาขาที่เกี่ยวข้องมาหลายปี "
+        "แผนงานแบ่งออกเป็นสามระยะ "};
+    OpenShell shell(one_paragraph_of(sentences[state.range(0)]));
+    tessarel::testing::Driver& driver = shell.driver;
+    const ItemRecord* field = driver.find("##note", central_panel_name);
+    if (!field) {
+        state.SkipWithError("no note field");
+        return;
+    }
+    driver.click_at(ImVec2(field->rect.Min.x + 20.0f, field->rect.Min.y + 8.0f));
+    shell.detach_log();
+    if (driver.context()->ActiveId == 0) state.SkipWithError("the field is not being edited");
+    // Halfway down the paragraph, by pages.
+    for (int page = 0; page < 200; ++page) driver.press_key(ImGuiKey_PageDown);
+    driver.run_frames(2);
+    const std::string& note = shell.app->editor.project.idea.introduction[0].note;
+    const std::size_t before = note.size();
+    for (auto _ : state) {
+        driver.io().AddInputCharacter('a');
+        driver.run_frame();
+        driver.run_frame();
+    }
+    if (note.size() - before != static_cast<std::size_t>(state.iterations()))
+        state.SkipWithError("keystrokes were lost");
+    state.counters["bytes"] = static_cast<double>(before);
+}
+BENCHMARK(BM_keystroke_in_long_paragraph)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // A 1 MB paste at the end of a 100 KB paragraph being edited, laid out, then taken back by one
 // Ctrl+Z: the frame that takes the undo (0), or the frame after it (1).
 void BM_undo_of_large_paste(benchmark::State& state) {

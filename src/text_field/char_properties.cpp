@@ -40,6 +40,11 @@ bool is_variation_selector(char32_t c) { return has(c, UCHAR_VARIATION_SELECTOR)
 
 bool is_blank(char32_t c) { return c <= last_code_point && u_isblank(static_cast<UChar32>(c)); }
 
+bool is_complex_context(char32_t c) {
+    return c <= last_code_point &&
+           u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK) == U_LB_COMPLEX_CONTEXT;
+}
+
 bool is_white_space(char32_t c) { return c <= last_code_point && u_isUWhiteSpace(static_cast<UChar32>(c)); }
 
 }  // namespace tessarel

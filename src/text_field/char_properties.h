@@ -26,6 +26,10 @@ bool is_variation_selector(char32_t c);
 // ends in blanks does not count them in its width.
 bool is_blank(char32_t c);
 
+// Written without spaces between words, broken into words by ICU's
+// dictionaries (UAX #14's Complex_Context: Thai, Lao, Khmer, Myanmar).
+bool is_complex_context(char32_t c);
+
 // White space of any kind (White_Space): blanks, line breaks and the other
 // separators. Typed, it ends a word of the undo history.
 bool is_white_space(char32_t c);

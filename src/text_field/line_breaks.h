@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,14 @@ struct LineBreak {
 // U+2029) are plain places here, as the notes end lines at '\n' alone;
 // "\r\n" is one line break. out is cleared first.
 void find_line_breaks(TextSegmenter& segmenter, std::string_view text, std::vector<LineBreak>& out);
+
+// The same places after `from`, in order, each handed to take until it
+// returns false. from is 0 or one of them where the rules start afresh:
+// each place the rules find is found from the one before alone, except
+// between two words of a dictionary's script, where the dictionary looks
+// at the words around.
+void line_breaks_after(TextSegmenter& segmenter, std::string_view text, std::size_t from,
+                       const std::function<bool(LineBreak)>& take);
 
 // Whether a row ending at `at` (a place of find_line_breaks) would split a
 // grapheme cluster (text_field/grapheme_clusters.h).

@@ -23,42 +23,75 @@ RowLayout& room(RememberedText& kept) {
     });
 }
 
+bool asked_in(const RememberedText& kept, std::uint64_t generation, const ImFont& font) {
+    return kept.asked_font == &font && kept.asked_generation == generation;
+}
+
+// The edit's places when they are of text.
+std::shared_ptr<const LinePlaces> edited_places(const RememberedText& kept, const std::string& text) {
+    std::shared_ptr<const LinePlaces> edited = kept.edited.lock();
+    return edited && edited->found && edited->text == text ? edited : nullptr;
+}
+
+// The text changed: its layouts go, its places follow it (unless the edit's
+// serve), and only the glyphs of what changed are asked for.
+void take_change(RowCache& cache, RememberedText& kept, const std::string& text, std::uint64_t generation,
+                 const ImFont& font) {
+    for (RowLayout& layout : kept.layouts) layout.rows.clear();
+    if (asked_in(kept, generation, font)) {
+        const ChangedBytes changed = changed_bytes(kept.places.text, text);
+        request_glyphs(std::string_view(text).substr(changed.first, changed.last - changed.first));
+    }
+    if (kept.places.found && !edited_places(kept, text)) {
+        place_lines(cache.segmenter, kept.places, text);
+    } else {
+        let_go(kept.places);
+        kept.places.text = text;
+    }
+}
+
 }  // namespace
 
 const RowLayout& cached_rows(RowCache& cache, const std::string& text, const ImFont& font, float size,
                              float wrap_width) {
     const std::uint64_t generation = atlas_generation();
     RememberedText& kept = cache.texts[&text];
-    if (kept.text != text) {
-        kept.text = text;
-        kept.places.clear();
-        for (RowLayout& layout : kept.layouts) layout.rows.clear();
-    }
+    if (kept.places.text != text) take_change(cache, kept, text, generation, font);
     const auto found = std::find_if(kept.layouts.begin(), kept.layouts.end(), [&](const RowLayout& layout) {
         return fits(layout, generation, font, size, wrap_width);
     });
     RowLayout& layout = found != kept.layouts.end() ? *found : room(kept);
     if (found == kept.layouts.end()) {
-        request_glyphs(text);
+        if (!asked_in(kept, generation, font)) {
+            request_glyphs(text);
+            kept.asked_generation = generation;
+            kept.asked_font = &font;
+        }
         layout.generation = generation;
         layout.font = &font;
         layout.size = size;
         layout.wrap_width = wrap_width;
-        layout.rows = break_rows(cache.segmenter, text, font, size, wrap_width, kept.places);
+        const std::shared_ptr<const LinePlaces> edited = edited_places(kept, text);
+        if (!edited) place_lines(cache.segmenter, kept.places, text);
+        layout.rows = break_rows(cache.segmenter, text, font, size, wrap_width, edited ? edited->at : kept.places.at);
         layout.widest = rows_width(layout.rows);
     }
     const int frame = ImGui::GetFrameCount();
     layout.used = frame;
-    if (!kept.places.empty() && std::all_of(kept.layouts.begin(), kept.layouts.end(),
-                                            [&](const RowLayout& l) { return !l.rows.empty() && l.used == frame; }))
-        std::vector<LineBreak>().swap(kept.places);
+    if (kept.places.found && std::all_of(kept.layouts.begin(), kept.layouts.end(),
+                                         [&](const RowLayout& l) { return !l.rows.empty() && l.used == frame; }))
+        let_go(kept.places);
     return layout;
+}
+
+void share_edited_places(RowCache& cache, const std::string& text, const std::shared_ptr<const LinePlaces>& places) {
+    cache.texts[&text].edited = places;
 }
 
 void forget_rows_unused_since(RowCache& cache, int frame) {
     for (auto item = cache.texts.begin(); item != cache.texts.end();) {
         bool kept = false;
-        std::vector<LineBreak>().swap(item->second.places);
+        let_go(item->second.places);
         for (RowLayout& layout : item->second.layouts) {
             if (layout.used < frame) layout = RowLayout{};
             kept = kept || !layout.rows.empty();

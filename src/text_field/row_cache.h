@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text_field/line_places.h"
 #include "text_field/text_rows.h"
 #include "text_field/text_segmenter.h"
 
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,12 +34,17 @@ struct RowLayout {
 
 // A text as it was laid out, with a layout for each of the two widths a note
 // is shown at: its field in the editor and its label in the preview. The
-// places where its rows may end serve both layouts: they are let go once
-// both are of this frame, or with the next pruning.
+// places where its rows may end serve both layouts and follow its changes:
+// they are let go once both layouts are of this frame, or with the next
+// pruning. While the text is edited, the edit's places serve instead.
 struct RememberedText {
-    std::string text;
+    LinePlaces places;                       // its text, and its places while found
+    std::weak_ptr<const LinePlaces> edited;  // those of the text's edit, while they are of its text
     std::array<RowLayout, 2> layouts;
-    std::vector<LineBreak> places;
+    // The atlas generation and font its glyphs were asked for in: from then
+    // on only what a change brings is asked for.
+    std::uint64_t asked_generation = 0;
+    const ImFont* asked_font = nullptr;
 };
 
 struct RowCache {
@@ -51,6 +58,9 @@ struct RowCache {
 // the atlas to grow).
 const RowLayout& cached_rows(RowCache& cache, const std::string& text, const ImFont& font, float size,
                              float wrap_width);
+
+// The places of the edit of text, for its rows while they are of its text.
+void share_edited_places(RowCache& cache, const std::string& text, const std::shared_ptr<const LinePlaces>& places);
 
 // Drops the layouts last used before frame, and the texts left with none;
 // lets go of every text's kept places.

@@ -367,19 +367,31 @@ TextRow line_row(const EditBuffer& b) {
     return row;
 }
 
-// Typed and pasted characters join the atlas like any text drawn: asked for
-// whenever the rows are laid out again.
+// Typed and pasted characters join the atlas like any text drawn: what a
+// change brought is asked for when the rows are laid out again, the whole
+// text in a new atlas or font.
 void lay_out_rows(EditBuffer& b) {
-    request_glyphs(b.text);
-    if (b.single_line)
+    const bool asked = b.asked_font == b.font && b.asked_generation == b.generation;
+    if (b.single_line) {
+        request_glyphs(b.text);
         b.rows.assign(1, line_row(b));
-    else
-        b.rows = break_rows(b.segmenter, b.text, *b.font, b.size, b.wrap_width);
+    } else {
+        const ChangedBytes changed = place_lines(b.segmenter, *b.places, b.text);
+        if (asked)
+            request_glyphs(std::string_view(b.text).substr(changed.first, changed.last - changed.first));
+        else
+            request_glyphs(b.text);
+        b.rows = break_rows(b.segmenter, b.text, *b.font, b.size, b.wrap_width, b.places->at);
+    }
+    b.asked_font = b.font;
+    b.asked_generation = b.generation;
 }
 
 }  // namespace
 
-EditBuffer::EditBuffer() : state(std::make_unique<EngineState>()) { stb_textedit_initialize_state(&state->stb, 0); }
+EditBuffer::EditBuffer() : places(std::make_shared<LinePlaces>()), state(std::make_unique<EngineState>()) {
+    stb_textedit_initialize_state(&state->stb, 0);
+}
 EditBuffer::~EditBuffer() = default;
 EditBuffer::EditBuffer(EditBuffer&&) noexcept = default;
 EditBuffer& EditBuffer::operator=(EditBuffer&&) noexcept = default;
@@ -391,6 +403,8 @@ void load(EditBuffer& b, std::string_view text, bool single_line) {
     b.text.assign(text.data(), text.size());
     b.rows.clear();
     b.font = nullptr;
+    b.places = std::make_shared<LinePlaces>();
+    b.asked_font = nullptr;
     b.stale = false;
     b.edited = false;
     b.at_row_end = false;

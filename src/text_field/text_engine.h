@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text_field/edit_history.h"
+#include "text_field/line_places.h"
 #include "text_field/text_rows.h"
 #include "text_field/text_segmenter.h"
 
@@ -50,6 +51,13 @@ struct EditBuffer {
     std::size_t mark_unit = 0;
     std::size_t mark_byte = 0;
     TextSegmenter segmenter;  // for its rows, clusters and words
+    // Where its rows may end, following its changes; shared with whoever
+    // lays out the same text (text_field/row_cache.h).
+    std::shared_ptr<LinePlaces> places;
+    // The atlas generation its glyphs were asked for in: from then on only
+    // what a change brings is asked for.
+    std::uint64_t asked_generation = 0;
+    const ImFont* asked_font = nullptr;
     std::unique_ptr<EngineState> state;
 };
 

@@ -129,10 +129,9 @@ float unit_advance(const ImFont& font, float size, char32_t code) {
 }
 
 std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text, const ImFont& font, float size,
-                                float wrap_width, std::vector<LineBreak>& places) {
+                                float wrap_width, const std::vector<LineBreak>& places) {
     const bool wraps = std::isfinite(wrap_width) && wrap_width > 0.0f;
     const float wrap = wraps ? wrap_width : std::numeric_limits<float>::infinity();
-    if (wraps && places.empty()) find_line_breaks(segmenter, text, places);
     const Advances advances(font, size);
     Layout l{segmenter, text, advances, {}, {}};
     start_row(l, 0, 0);
@@ -194,6 +193,7 @@ std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text,
 std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text, const ImFont& font, float size,
                                 float wrap_width) {
     std::vector<LineBreak> places;
+    if (std::isfinite(wrap_width) && wrap_width > 0.0f) find_line_breaks(segmenter, text, places);
     return break_rows(segmenter, text, font, size, wrap_width, places);
 }
 

@@ -41,10 +41,10 @@ float unit_advance(const ImFont& font, float size, char32_t code);
 // segmenter is the caller's, kept from one layout to the next.
 std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text, const ImFont& font, float size,
                                 float wrap_width);
-// The same with the places where rows of text may end kept by the caller for
-// the next widths: found here when empty.
+// The same with the places where rows of text may end (find_line_breaks)
+// found by the caller, kept for the next widths and changes.
 std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text, const ImFont& font, float size,
-                                float wrap_width, std::vector<LineBreak>& places);
+                                float wrap_width, const std::vector<LineBreak>& places);
 
 // The widest row.
 float rows_width(const std::vector<TextRow>& rows);

@@ -204,6 +204,8 @@ bool wrapped_field(const char* label, std::string& text, const char* hint, float
         hold_input(turn);
         take_field_mouse(turn);
         rows = &settle_edit(turn, width);
+        // The preview lays the same text out from the places found here.
+        if (cache) share_edited_places(*cache, text, store.edit.places);
     }
     draw_field(turn, turn.active ? store.edit.text : text, hint, *rows, width);
     return turn.changed;

@@ -116,7 +116,7 @@ std::string another_paragraph() {
 
 TEST(RowCache, BothWidthsOfAChangedTextHaveItsOwnRows) {
     FieldAndLabel both(150.0f);
-    const auto places = [&] { return both.cache.texts.at(&both.text).places.size(); };
+    const auto places = [&] { return both.cache.texts.at(&both.text).places.at.size(); };
     EXPECT_EQ(places(), 0u);
     for (const int step : {0, 1}) {
         if (step == 1) {
@@ -143,11 +143,30 @@ TEST(RowCache, AChangedTextAtOneWidthHasItsOwnRows) {
         ImGui::End();
     };
     driver.run_frame();
-    EXPECT_GT(cache.texts.at(&text).places.size(), 0u);
+    EXPECT_GT(cache.texts.at(&text).places.at.size(), 0u);
     text = another_paragraph();
     driver.run_frame();
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(row_ends(layout->rows), fresh_row_ends(text, *layout));
+}
+
+// While the field edits the text, the label lays each new text out from the
+// places the edit found for it, finding none of its own.
+TEST(RowCache, ALabelOfTheTextBeingEditedTakesTheEditsPlaces) {
+    FieldAndLabel both(150.0f);
+    const ItemRecord* field = both.driver.find("##note");
+    ASSERT_NE(field, nullptr);
+    both.driver.click_at(ImVec2(field->rect.Min.x + 30.0f, field->rect.Min.y + 8.0f));
+    for (const char typed : {'x', ' ', '-', 'y'}) {
+        both.driver.io().AddInputCharacter(static_cast<unsigned>(typed));
+        both.driver.run_frames(2);
+        const RememberedText& kept = both.cache.texts.at(&both.text);
+        EXPECT_FALSE(kept.places.found) << typed;
+        const std::vector<const RowLayout*> used = used_last(both.cache, both.text, both.frame());
+        ASSERT_EQ(used.size(), 1u) << typed;
+        EXPECT_EQ(row_ends(used[0]->rows), fresh_row_ends(both.text, *used[0])) << typed;
+    }
+    EXPECT_NE(both.text, paragraph());
 }
 
 // Every layout_prune_frames frames, rows and lists of blocks not used in the last
