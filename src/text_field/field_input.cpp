@@ -1,6 +1,6 @@
 #include "text_field/field_input.h"
 
-#include "text_field/text_units.h"
+#include "text/text_units.h"
 
 #include <algorithm>
 

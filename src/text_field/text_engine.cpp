@@ -2,11 +2,11 @@
 
 #include "glyph_atlas/atlas_generation.h"
 #include "glyph_atlas/glyph_coverage.h"
-#include "text_field/char_properties.h"
+#include "text/char_properties.h"
 #include "text_field/field_input.h"
-#include "text_field/grapheme_clusters.h"
-#include "text_field/text_units.h"
-#include "text_field/word_pieces.h"
+#include "text/grapheme_clusters.h"
+#include "text/text_units.h"
+#include "text/word_pieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,7 +101,7 @@ void STB_TEXTEDIT_LAYOUTROW(StbTexteditRow* r, EditBuffer* b, int first) {
 }
 
 // The GTK desktop's way, by the word boundaries of Unicode and ICU's
-// dictionaries (text_field/word_pieces.h): back to the start of the word
+// dictionaries (text/word_pieces.h): back to the start of the word
 // before the caret, or on to the end of the next one; punctuation and blanks
 // are passed over.
 int STB_TEXTEDIT_MOVEWORDLEFT(EditBuffer* b, int c) {

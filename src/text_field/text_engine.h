@@ -1,9 +1,9 @@
 #pragma once
 
-#include "text_field/edit_history.h"
-#include "text_field/line_places.h"
+#include "text/edit_history.h"
+#include "text/line_places.h"
 #include "text_field/text_rows.h"
-#include "text_field/text_segmenter.h"
+#include "text/text_segmenter.h"
 
 #include <imgui.h>
 
@@ -15,8 +15,8 @@
 #include <vector>
 
 // A text being edited, over the toolkit's own editing engine: the text as
-// units (text_field/text_units.h), its wrapped rows, the caret, the selection and the
-// undo history (text_field/edit_history.h, recorded where the engine changes
+// units (text/text_units.h), its wrapped rows, the caret, the selection and the
+// undo history (text/edit_history.h, recorded where the engine changes
 // the units; the engine's own undo is left unused). Positions count units.
 namespace tessarel {
 
