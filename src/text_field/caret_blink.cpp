@@ -1,8 +1,7 @@
 #include "text_field/caret_blink.h"
 
+#include "glyph_atlas/toolkit_internals.h"
 #include "text_field/field_store.h"
-
-#include <imgui_internal.h>
 
 #include <cmath>
 
