@@ -7,6 +7,7 @@
 
 #include "glyph_atlas/fonts.h"
 #include "sections/layout_memory.h"
+#include "support/field_rows.h"
 #include "text_field/line_field.h"
 #include "text_field/row_cache.h"
 #include "text_field/text_engine.h"
