@@ -13,7 +13,7 @@ const std::vector<TextRow>* wrapped_field_rows(const std::string& text, const Ro
     const bool editing =
         store.edit_id != 0 && store.edit_id == ImGui::GetActiveID() && edits_owner(store) && store.edit.text == text;
     if (editing) return &store.edit.rows;
-    const auto found = cache.texts.find(&text);
+    const auto found = cache.texts.find(row_key(text));
     if (found == cache.texts.end()) return nullptr;
     const auto& layouts = found->second.layouts;
     const auto recent = [](const RowLayout& layout) { return std::pair(!layout.rows.empty(), layout.used); };
