@@ -1,9 +1,9 @@
 #include "app/active_edit.h"
 
+#include "glyph_atlas/toolkit_internals.h"
 #include "text_field/field_store.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 namespace tessarel {
 

@@ -3,6 +3,7 @@
 #include "app/active_edit.h"
 #include "app/editor_layout.h"
 #include "app/menu_bar.h"
+#include "glyph_atlas/toolkit_internals.h"
 #include "guide/about_window.h"
 #include "legacy_formats/conversion.h"
 #include "model/defaults.h"
@@ -12,7 +13,6 @@
 #include "ui/zoom.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <string>

@@ -3,12 +3,12 @@
 #include "app/active_edit.h"
 #include "app/file_threads.h"
 #include "app/snapshots.h"
+#include "glyph_atlas/toolkit_internals.h"
 #include "model/defaults.h"
 #include "ui/program_info.h"
 #include "ui/zoom.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>

@@ -1,12 +1,12 @@
 #include "app/shell_app.h"
 
 #include "glyph_atlas/fonts.h"
+#include "glyph_atlas/toolkit_internals.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "app/snapshots.h"
 
 #include "app/active_edit.h"
+#include "glyph_atlas/toolkit_internals.h"
 #include "text_field/field_store.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <cstdio>
 #include <optional>

@@ -1,15 +1,12 @@
 #include "glyph_atlas/context_atlas.h"
 
+#include "glyph_atlas/toolkit_internals.h"
+
 #include <imgui.h>
-#include <imgui_internal.h>
 
 namespace tessarel {
 
 namespace {
-
-// The context's font holders below are those of this toolkit version; another
-// version may keep fonts elsewhere too and must be looked at again.
-static_assert(IMGUI_VERSION_NUM == 19010, "check point_context_at against the toolkit's context");
 
 // The font at the same place in the new atlas; its first font for one of no
 // atlas (or null when it has none).

@@ -2,6 +2,7 @@
 
 #include "glyph_atlas/context_atlas.h"
 #include "glyph_atlas/emoji_glyphs.h"
+#include "glyph_atlas/font_builder.h"
 #include "glyph_atlas/font_faces.h"
 
 #include <imgui.h>
@@ -31,16 +32,6 @@ constexpr ImWchar start_text_ranges[] = {0x0020, 0x00FF, 0xFFFD, 0xFFFD};
 constexpr std::string_view interface_symbols = "ℹ⬆↺↵→×−≤≥•…—–’☑☀🌙🗑👁📝";
 
 }  // namespace
-
-// What a build works from: the faces and the glyphs added so far. Belongs to
-// the interface thread between builds and to the builder thread during one.
-struct FontBuilder {
-    float zoom = 1.0f;
-    std::unique_ptr<FontFaces> faces;
-    std::vector<char32_t> symbols;  // interface_symbols, decoded and sorted
-    // Per font role: code points added beyond the start set, sorted.
-    std::array<std::vector<char32_t>, font_role_count> added;
-};
 
 // A build on the second thread. Until ready is set, everything but ready is
 // the builder thread's; afterwards the interface thread's.
@@ -209,7 +200,6 @@ bool take_in(FontSet& fonts) {
     std::unique_ptr<FontBuild> job = std::move(fonts.pending);
     job->thread.join();
     fonts.builder = std::move(job->builder);
-    fonts.face_searches = fonts.builder->faces->searches;
     if (!job->next) return false;
     publish(fonts, std::move(job->next));
     return true;
@@ -269,7 +259,6 @@ bool build_font_atlas(FontSet& fonts, float zoom) {
     fonts.builder->zoom = zoom;
     auto next = std::make_unique<TaggedAtlas>();
     const bool ok = build(next->atlas, *fonts.builder);
-    fonts.face_searches = fonts.builder->faces->searches;
     // An atlas the toolkit could not build is drawn with only when there is no other.
     if (next->atlas.IsBuilt() || !fonts.live) publish(fonts, std::move(next));
     return ok;

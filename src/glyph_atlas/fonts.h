@@ -50,7 +50,6 @@ struct FontSet {
 
     GlyphRequests requests;        // every atlas of the set points at them: they outlive a publish
     std::uint64_t generation = 0;  // of the live atlas: how many atlases were published
-    int face_searches = 0;         // how often fontconfig was asked for faces, as of the last build taken in
     // Called on the builder thread once a build is ready to be taken in (to
     // wake a loop that waits for events); set before the first frame.
     std::function<void()> on_built;

@@ -1,12 +1,11 @@
 #include "guide/about_window.h"
 
+#include "glyph_atlas/toolkit_internals.h"
 #include "guide/brand.h"
 #include "model/store.h"
 #include "ui/program_info.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
-
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>

@@ -1,10 +1,9 @@
 #include "guide/guide_app.h"
 
+#include "glyph_atlas/toolkit_internals.h"
 #include "guide/central_strip.h"
 #include "guide/page_buttons.h"
 #include "ui/zoom.h"
-
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>

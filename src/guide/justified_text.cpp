@@ -1,7 +1,6 @@
 #include "guide/justified_text.h"
 #include "glyph_atlas/glyph_coverage.h"
-
-#include <imgui_internal.h>
+#include "glyph_atlas/toolkit_internals.h"
 
 #include <algorithm>
 #include <cfloat>

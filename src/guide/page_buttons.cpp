@@ -1,8 +1,7 @@
 #include "guide/page_buttons.h"
 
+#include "glyph_atlas/toolkit_internals.h"
 #include "ui/widgets.h"
-
-#include <imgui_internal.h>
 
 namespace tessarel {
 namespace {

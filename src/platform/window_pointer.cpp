@@ -1,8 +1,8 @@
 #include "platform/window_pointer.h"
 
-#include <cfloat>
+#include "glyph_atlas/toolkit_internals.h"
 
-#include <imgui_internal.h>
+#include <cfloat>
 
 namespace tessarel {
 

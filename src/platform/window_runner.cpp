@@ -9,8 +9,8 @@
 #include <SDL_opengl.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl2.h>
-#include <imgui_internal.h>
 
+#include "glyph_atlas/toolkit_internals.h"
 #include "platform/loop_link.h"
 #include "platform/message_box.h"
 #include "platform/native_file_dialogs.h"

@@ -1,8 +1,7 @@
 #include "sections/layout_memory.h"
 
 #include "glyph_atlas/atlas_generation.h"
-
-#include <imgui_internal.h>
+#include "glyph_atlas/toolkit_internals.h"
 
 #include <algorithm>
 #include <cstring>

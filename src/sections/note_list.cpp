@@ -1,12 +1,12 @@
 #include "sections/note_list.h"
 
+#include "glyph_atlas/toolkit_internals.h"
 #include "sections/layout_memory.h"
 #include "text_field/field_store.h"
 #include "text_field/wrapped_field.h"
 #include "ui/widgets.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "sections/preview_shape.h"
 
 #include "glyph_atlas/fonts.h"
+#include "text_field/field_store.h"
 #include "text_field/wrapped_label.h"
 #include "ui/widgets.h"
 
@@ -20,11 +21,15 @@ void preview_item_title(std::string_view title) {
 
 namespace {
 
+// The label of a note keeps its rows by the note, as its field does: one
+// layout of the text serves both where they are as wide.
 void note_label(const Note& note, const SectionUi& ui) {
-    if (ui.layouts)
+    if (ui.layouts) {
+        const TextOwner owner(note.id.value());
         wrapped_label(note.note, ui.layouts->rows);
-    else
+    } else {
         label(note.note, true);
+    }
 }
 
 }  // namespace

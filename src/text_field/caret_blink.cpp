@@ -1,8 +1,7 @@
 #include "text_field/caret_blink.h"
 
+#include "glyph_atlas/toolkit_internals.h"
 #include "text_field/field_store.h"
-
-#include <imgui_internal.h>
 
 #include <cmath>
 
@@ -16,11 +15,16 @@ const ImGuiInputTextState* toolkit_field(const ImGuiContext& g) {
     return drawn ? &g.InputTextState : nullptr;
 }
 
-// Whether input queued for the frame restarts a caret's blink; the pointer's place and the wheel do not.
+bool is_modifier(ImGuiKey key) {
+    return (key & ImGuiMod_Mask_) != 0 || (key >= ImGuiKey_LeftCtrl && key <= ImGuiKey_RightSuper);
+}
+
+// Whether input queued for the frame restarts a caret's blink; the pointer's
+// place, the wheel and a modifier pressed or let go alone do not.
 bool restarts_caret(const ImGuiContext& g) {
     for (const ImGuiInputEvent& event : g.InputEventsQueue) {
-        if (event.Type == ImGuiInputEventType_Key || event.Type == ImGuiInputEventType_Text ||
-            event.Type == ImGuiInputEventType_MouseButton) {
+        if ((event.Type == ImGuiInputEventType_Key && !is_modifier(event.Key.Key)) ||
+            event.Type == ImGuiInputEventType_Text || event.Type == ImGuiInputEventType_MouseButton) {
             return true;
         }
     }

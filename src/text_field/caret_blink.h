@@ -38,11 +38,13 @@ inline constexpr float still_wait_step = 0.1f;
 
 // Before a frame, once its time step (io.DeltaTime) is set; woken: the
 // runner's wait for an event was ended by one. A frame that ends a still wait
-// with a key, a character or a mouse button gets input_frame_step, the rest of
-// the wait going to the toolkit's clock, which stays real: the toolkit's own
-// fields (InputText and the typing of its number fields) restart their blink
-// on input and then add the frame's step, so a whole wait would leave the
-// caret of a keystroke hidden or stopped. Every other frame keeps its step:
+// with a key (a modifier alone is none), a character or a mouse button gets
+// input_frame_step, the rest of the wait going to the toolkit's clock, which
+// stays real: the toolkit's own fields (InputText and the typing of its number
+// fields) restart their blink on input and then add the frame's step, so a
+// whole wait would leave the caret of a keystroke hidden or stopped, and a
+// short step after input that restarts nothing would leave their blink behind
+// the clock by the wait. Every other frame keeps its step:
 // the pointer's place comes every frame while the window holds the keyboard,
 // and key repeat, hover delays and slides run on the steps. Then those fields
 // are told to stop blinking when ours do.

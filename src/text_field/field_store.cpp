@@ -122,16 +122,4 @@ void forget_field_histories() {
     forget_all(store->shelf);
 }
 
-std::size_t field_history_bytes() {
-    const FieldStore* store = current_store();
-    return store ? held_bytes(store->shelf, store->edit.history) : 0;
-}
-
-void set_field_history_limit(std::size_t bytes) {
-    if (FieldStore* store = current_store()) {
-        store->shelf.limit = bytes;
-        fit_histories(*store);
-    }
-}
-
 }  // namespace tessarel

@@ -100,8 +100,4 @@ bool caret_shows(FieldStore& store);
 // without writing it back, for a project replaced whole.
 void forget_field_histories();
 
-// What all histories take, and their bound (tests make it smaller).
-std::size_t field_history_bytes();
-void set_field_history_limit(std::size_t bytes);
-
 }  // namespace tessarel

@@ -2,9 +2,12 @@
 
 #include "glyph_atlas/atlas_generation.h"
 #include "glyph_atlas/glyph_coverage.h"
+#include "glyph_atlas/toolkit_internals.h"
+#include "text_field/field_store.h"
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace tessarel {
 
@@ -52,10 +55,16 @@ void take_change(RowCache& cache, RememberedText& kept, const std::string& text,
 
 }  // namespace
 
+RowKey row_key(const std::string& text) {
+    const FieldStore& store = field_store(*GImGui);
+    if (store.owner != 0 && !store.owner_names_by_place) return RowKey{store.owner, false};
+    return RowKey{std::hash<std::string_view>{}(text), true};
+}
+
 const RowLayout& cached_rows(RowCache& cache, const std::string& text, const ImFont& font, float size,
                              float wrap_width) {
     const std::uint64_t generation = atlas_generation();
-    RememberedText& kept = cache.texts[&text];
+    RememberedText& kept = cache.texts[row_key(text)];
     if (kept.places.text != text) take_change(cache, kept, text, generation, font);
     const auto found = std::find_if(kept.layouts.begin(), kept.layouts.end(), [&](const RowLayout& layout) {
         return fits(layout, generation, font, size, wrap_width);
@@ -85,7 +94,7 @@ const RowLayout& cached_rows(RowCache& cache, const std::string& text, const ImF
 }
 
 void share_edited_places(RowCache& cache, const std::string& text, const std::shared_ptr<const LinePlaces>& places) {
-    cache.texts[&text].edited = places;
+    cache.texts[row_key(text)].edited = places;
 }
 
 void forget_rows_unused_since(RowCache& cache, int frame) {

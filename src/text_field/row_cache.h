@@ -7,7 +7,9 @@
 #include <imgui.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -47,9 +49,32 @@ struct RememberedText {
     const ImFont* asked_font = nullptr;
 };
 
+// Whose text a remembered text is, never where it lies in memory: the
+// run-time identity of the record it is drawn for (the innermost TextOwner,
+// text_field/field_store.h, whose fields are named by label: a note), which
+// the note's field and its label in the preview share. A record has one text
+// with remembered rows. A text drawn for no record, or for the whole project,
+// is known by its content.
+struct RowKey {
+    std::uint64_t value = 0;
+    bool by_content = false;
+
+    friend bool operator==(const RowKey&, const RowKey&) = default;
+};
+
+struct RowKeyHash {
+    std::size_t operator()(const RowKey& key) const noexcept {
+        return std::hash<std::uint64_t>{}(key.value * 0x9e3779b97f4a7c15ull ^
+                                          static_cast<std::uint64_t>(key.by_content));
+    }
+};
+
+// The key of text drawn now.
+RowKey row_key(const std::string& text);
+
 struct RowCache {
-    std::unordered_map<const std::string*, RememberedText> texts;  // by the text's owner
-    TextSegmenter segmenter;                                       // for every text laid out anew
+    std::unordered_map<RowKey, RememberedText, RowKeyHash> texts;
+    TextSegmenter segmenter;  // for every text laid out anew
 };
 
 // The rows of text in font at size, wrapping at wrap_width: kept ones when
@@ -59,7 +84,8 @@ struct RowCache {
 const RowLayout& cached_rows(RowCache& cache, const std::string& text, const ImFont& font, float size,
                              float wrap_width);
 
-// The places of the edit of text, for its rows while they are of its text.
+// The places of the edit of text, for its rows while they are of its text;
+// called where text is drawn, as cached_rows is.
 void share_edited_places(RowCache& cache, const std::string& text, const std::shared_ptr<const LinePlaces>& places);
 
 // Drops the layouts last used before frame, and the texts left with none;

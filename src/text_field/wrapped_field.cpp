@@ -154,18 +154,6 @@ float wrapped_field_height(const std::string& text, float width, float min_rows,
     return height_of(rows_for(field_store(*GImGui), text, width, cache, scratch).size(), min_rows, min_height);
 }
 
-const std::vector<TextRow>* wrapped_field_rows(const std::string& text, const RowCache& cache) {
-    const FieldStore& store = field_store(*GImGui);
-    if (is_editing(store, text)) return &store.edit.rows;
-    const auto found = cache.texts.find(&text);
-    if (found == cache.texts.end()) return nullptr;
-    const auto& layouts = found->second.layouts;
-    const auto recent = [](const RowLayout& layout) { return std::pair(!layout.rows.empty(), layout.used); };
-    const auto last = std::max_element(layouts.begin(), layouts.end(),
-                                       [&](const RowLayout& a, const RowLayout& b) { return recent(a) < recent(b); });
-    return last->rows.empty() ? nullptr : &last->rows;
-}
-
 bool wrapped_field(const char* label, std::string& text, const char* hint, float width, float min_rows,
                    float min_height, RowCache* cache) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();

@@ -28,8 +28,4 @@ float wrapped_field_height(const std::string& text, float width, float min_rows,
 bool wrapped_field(const char* label, std::string& text, const char* hint, float width, float min_rows,
                    float min_height, RowCache* cache);
 
-// The rows of text being edited, else the ones cache used last for text
-// (for tests), or null.
-const std::vector<TextRow>* wrapped_field_rows(const std::string& text, const RowCache& cache);
-
 }  // namespace tessarel

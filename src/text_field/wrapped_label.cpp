@@ -1,6 +1,6 @@
 #include "text_field/wrapped_label.h"
 
-#include <imgui_internal.h>
+#include "glyph_atlas/toolkit_internals.h"
 
 namespace tessarel {
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "glyph_atlas/toolkit_internals.h"
+
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <string>
 #include <vector>

@@ -1,12 +1,11 @@
 #include "ui/widgets.h"
 
 #include "glyph_atlas/glyph_coverage.h"
+#include "glyph_atlas/toolkit_internals.h"
 #include "text_field/line_field.h"
 #include "ui/typed_number.h"
 #include "ui/web_links.h"
 #include "ui/zoom.h"
-
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cstring>

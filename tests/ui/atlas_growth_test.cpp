@@ -2,6 +2,7 @@
 
 #include "glyph_atlas/fonts.h"
 #include "glyph_atlas/glyph_coverage.h"
+#include "support/font_searches.h"
 #include "ui/zoom.h"
 
 #include <gtest/gtest.h>
@@ -198,24 +199,24 @@ TEST_F(AtlasGrowthTest, OneFaceSearchPerFrameAndCodePointsWithoutFaceRemembered)
     // Chinese, which only a fallback face has.
     const std::string uncovered = text_of(0xF0000, 300);
     const std::string chinese = text_of(0x7000, 40);
-    const int searches = fonts.face_searches;
+    const int searches = face_searches(fonts);
     const std::uint64_t generation = fonts.generation;
     request_glyphs(uncovered + chinese, role(FontRole::Body));
     wait_for_font_atlas(fonts);
-    EXPECT_EQ(fonts.face_searches, searches + 1);
+    EXPECT_EQ(face_searches(fonts), searches + 1);
     EXPECT_EQ(fonts.generation, generation + 1);
     EXPECT_TRUE(has(FontRole::Body, 0x7000));
     EXPECT_FALSE(has(FontRole::Body, 0xF0000));
 
     request_glyphs(uncovered + chinese, role(FontRole::Size14));
     wait_for_font_atlas(fonts);
-    EXPECT_EQ(fonts.face_searches, searches + 1);
+    EXPECT_EQ(face_searches(fonts), searches + 1);
     EXPECT_EQ(fonts.generation, generation + 2);  // the Chinese glyphs join the second font
     EXPECT_TRUE(has(FontRole::Size14, 0x7000));
 
     request_glyphs(uncovered, role(FontRole::Heading));
     wait_for_font_atlas(fonts);
-    EXPECT_EQ(fonts.face_searches, searches + 1);
+    EXPECT_EQ(face_searches(fonts), searches + 1);
     EXPECT_EQ(fonts.generation, generation + 2);
 }
 

@@ -264,6 +264,25 @@ TEST_P(CaretBlinkTest, AKeystrokeAfterAStillWaitShowsTheCaretAndBlinksFromIt) {
     }
 }
 
+// A modifier pressed alone is no input to a caret: a still wait it ends
+// leaves the blink going on where the toolkit's clock has it, the whole wait
+// counted, as the window runner's next wake-up is.
+TEST_P(CaretBlinkTest, AModifierAloneAfterAStillWaitLeavesTheBlinkWhereTheClockSays) {
+    focus();
+    for (const float wait : {1.3f, 4.0f}) {  // 1.3 s after the click: hidden; 5.3 s: shown
+        driver.io().AddKeyEvent(ImGuiMod_Shift, true);
+        driver.io().AddKeyEvent(ImGuiKey_LeftShift, true);
+        frame(wait);
+        EXPECT_EQ(caret_drawn(), expected_shown(since_input)) << since_input << " s after the click";
+        const std::optional<float> change = caret_change_after_frame(*driver.context());
+        ASSERT_TRUE(change) << since_input << " s after the click";
+        EXPECT_NEAR(*change, *expected_change_in(since_input), 1e-3) << since_input << " s after the click";
+        driver.io().AddKeyEvent(ImGuiMod_Shift, false);
+        driver.io().AddKeyEvent(ImGuiKey_LeftShift, false);
+        frame(step);
+    }
+}
+
 // Only the frame that ends a still wait with input that restarts a caret gets
 // the short step; the toolkit's clock gets the whole wait either way.
 struct SteeredFrame {
@@ -283,6 +302,12 @@ const SteeredFrame steered_frames[] = {
     {"the pointer's place 30 ms on", 0.03f, [](ImGuiIO& io) { io.AddMousePosEvent(5.0f, 5.0f); }, true, 0.03f},
     {"a key 30 ms on", 0.03f, [](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_A, true); }, true, 0.03f},
     {"a key after a slow frame, no wait", 0.5f, [](ImGuiIO& io) { io.AddKeyEvent(ImGuiKey_A, true); }, false, 0.5f},
+    {"a modifier alone after 1.3 s", 1.3f,
+     [](ImGuiIO& io) {
+         io.AddKeyEvent(ImGuiMod_Ctrl, true);
+         io.AddKeyEvent(ImGuiKey_LeftCtrl, true);
+     },
+     true, 1.3f},
 };
 
 TEST(FrameSteering, ShortensOnlyAStillWaitEndedByInputThatRestartsACaret) {

@@ -7,6 +7,7 @@
 #include "driver.h"
 
 #include "glyph_atlas/glyph_coverage.h"
+#include "support/field_rows.h"
 #include "text_field/row_cache.h"
 #include "text_field/text_rows.h"
 #include "text_field/wrapped_field.h"

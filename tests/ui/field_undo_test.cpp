@@ -9,6 +9,7 @@
 
 #include "either_field_fixture.h"
 
+#include "support/field_history.h"
 #include "text_field/field_store.h"
 #include "text_field/history_shelf.h"
 #include "text_field/line_field.h"

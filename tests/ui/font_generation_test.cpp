@@ -7,6 +7,7 @@
 
 #include "glyph_atlas/fonts.h"
 #include "sections/layout_memory.h"
+#include "support/field_rows.h"
 #include "text_field/line_field.h"
 #include "text_field/row_cache.h"
 #include "text_field/text_engine.h"
@@ -156,7 +157,7 @@ TEST_F(FontGenerationTest, ACacheOfAnOlderGenerationIsLaidOutAgainWhateverItsFon
         engine::set_layout(edit, *ImGui::GetFont(), ImGui::GetFontSize(), wide);
     });
     driver.run_frame();
-    RememberedText& kept = rows.texts.at(&text);
+    RememberedText& kept = rows.texts.at(row_key(text));
     ASSERT_EQ(wrapped_field_rows(text, rows)->size(), 1u);
     ASSERT_EQ(edit.rows.size(), 1u);
     // Rows as an older generation's narrower font gave them, left under the

@@ -106,6 +106,29 @@ TEST_F(FreshEditorRows, NotesOutOfViewAskForTheirGlyphs) {
     for (const char32_t c : {U'ა', U'ბ', U'გ'}) EXPECT_NE(body->FindGlyphNoFallback(c), nullptr);
 }
 
+// A note's rows are kept by the note, in the editor and the preview alike:
+// when the note above it is deleted, none of them is laid out again.
+TEST_F(FreshEditorRows, ANoteKeepsItsRowsInBothColumnsWhenTheNoteAboveGoes) {
+    Notes& notes = project().idea.introduction;
+    for (const char* word : {"first ", "second ", "third "}) notes.push_back(Note{repeated(word, 60), "", true});
+    project().idea.visible = true;
+    editor().show_preview = true;
+    settle();
+    const RowKey third{notes[2].id.value(), false};
+    const auto used_rows = [&] {
+        std::vector<const TextRow*> used;
+        for (const RowLayout& layout : editor().layouts.rows.texts.at(third).layouts)
+            if (!layout.rows.empty() && layout.used == driver.context()->FrameCount) used.push_back(layout.rows.data());
+        return used;
+    };
+    const std::vector<const TextRow*> before = used_rows();
+    ASSERT_EQ(before.size(), 2u) << "the note's field and its preview label";
+    notes.erase(notes.begin());
+    driver.run_frames(2);
+    ASSERT_EQ(notes[1].note, repeated("third ", 60));
+    EXPECT_EQ(used_rows(), before);
+}
+
 // Wheeled far away from the note being edited, the editor keeps it being
 // edited: the next keys still go into it.
 TEST_F(FreshEditorRows, ANoteBeingEditedKeepsTakingKeysWheeledOutOfView) {

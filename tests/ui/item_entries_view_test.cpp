@@ -246,9 +246,9 @@ TEST(ItemEntriesOutOfView, StayRememberedAfterALongStayOnTheGuideTab) {
     std::erase_if(p.index_list, [](const Segment& s) { return s.variety.kind != VarietyKind::Team; });
     run.editor().project = std::move(p);
     run.settle();
-    const std::string& far_note = run.editor().project.team.participants[38].contribution.at(0).note;
+    const RowKey far_note{run.editor().project.team.participants[38].contribution.at(0).id.value(), false};
     const auto rows = [&]() -> const RememberedText* {
-        const auto found = run.editor().layouts.rows.texts.find(&far_note);
+        const auto found = run.editor().layouts.rows.texts.find(far_note);
         return found == run.editor().layouts.rows.texts.end() ? nullptr : &found->second;
     };
     ASSERT_NE(rows(), nullptr);  // laid out while every entry was new

@@ -4,7 +4,9 @@
 
 #include "driver.h"
 
+#include "model/run_id.h"
 #include "sections/layout_memory.h"
+#include "text_field/field_store.h"
 #include "text_field/row_cache.h"
 #include "text_field/wrapped_field.h"
 #include "text_field/wrapped_label.h"
@@ -19,10 +21,13 @@
 namespace tessarel::testing {
 namespace {
 
-// The layouts of text the cache used in the last frame.
-std::vector<const RowLayout*> used_last(const RowCache& cache, const std::string& text, int frame) {
+// What the cache keeps for the note of that identity.
+RowKey key_of(const RunId& note) { return RowKey{note.value(), false}; }
+
+// The layouts of the note's text the cache used in the last frame.
+std::vector<const RowLayout*> used_last(const RowCache& cache, const RunId& note, int frame) {
     std::vector<const RowLayout*> used;
-    const auto found = cache.texts.find(&text);
+    const auto found = cache.texts.find(key_of(note));
     if (found == cache.texts.end()) return used;
     for (const RowLayout& layout : found->second.layouts)
         if (!layout.rows.empty() && layout.used == frame) used.push_back(&layout);
@@ -35,9 +40,9 @@ std::string paragraph() {
     return text;
 }
 
-// A note's field and its preview label, side by side: the label wraps at the
-// width of its column, the field at field_inner (the label's width when
-// negative).
+// A note's field and its preview label, side by side, each drawn for the
+// note as the editor and the preview draw it: the label wraps at the width of
+// its column, the field at field_inner (the label's width when negative).
 struct FieldAndLabel {
     explicit FieldAndLabel(float field_inner) {
         driver.draw = [this, field_inner] {
@@ -46,10 +51,16 @@ struct FieldAndLabel {
             ImGui::Begin("both", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
             const float padding = ImGui::GetStyle().FramePadding.x;
             const float inner = field_inner < 0.0f ? label_width : field_inner;
-            wrapped_field("##note", text, "", inner + 2.0f * padding, 4.0f, 0.0f, &cache);
+            {
+                const TextOwner owner(note.value());
+                wrapped_field("##note", text, "", inner + 2.0f * padding, 4.0f, 0.0f, &cache);
+            }
             ImGui::BeginChild("preview", ImVec2(400.0f, 700.0f), ImGuiChildFlags_None, ImGuiWindowFlags_NoScrollbar);
             label_width = ImGui::CalcWrapWidthForPos(ImGui::GetCursorScreenPos(), 0.0f);
-            wrapped_label(text, cache);
+            {
+                const TextOwner owner(note.value());
+                wrapped_label(text, cache);
+            }
             ImGui::EndChild();
             ImGui::End();
         };
@@ -58,6 +69,7 @@ struct FieldAndLabel {
     int frame() const { return driver.context()->FrameCount; }
 
     Driver driver{ImVec2(1000.0f, 800.0f)};
+    RunId note;
     std::string text = paragraph();
     RowCache cache;
     float label_width = 0.0f;
@@ -67,29 +79,29 @@ TEST(RowCache, AFieldAndALabelOfOneTextAtOneWidthShareOneLayout) {
     FieldAndLabel both(-1.0f);
     ASSERT_GT(both.label_width, 100.0f);
     EXPECT_EQ(both.cache.texts.size(), 1u);
-    const std::vector<const RowLayout*> used = used_last(both.cache, both.text, both.frame());
+    const std::vector<const RowLayout*> used = used_last(both.cache, both.note, both.frame());
     ASSERT_EQ(used.size(), 1u);
     EXPECT_EQ(used[0]->wrap_width, both.label_width);
     EXPECT_GT(used[0]->rows.size(), 3u);
     // Neither lays it out again in the frames after.
     const TextRow* rows = used[0]->rows.data();
     both.driver.run_frames(3);
-    ASSERT_EQ(used_last(both.cache, both.text, both.frame()).size(), 1u);
-    EXPECT_EQ(used_last(both.cache, both.text, both.frame())[0]->rows.data(), rows);
+    ASSERT_EQ(used_last(both.cache, both.note, both.frame()).size(), 1u);
+    EXPECT_EQ(used_last(both.cache, both.note, both.frame())[0]->rows.data(), rows);
 }
 
 // A note shows at two widths, in the editor and the preview: each keeps its
 // own layout instead of laying the other's out again every frame.
 TEST(RowCache, ATextAtTwoWidthsKeepsBothLayouts) {
     FieldAndLabel both(150.0f);
-    const std::vector<const RowLayout*> used = used_last(both.cache, both.text, both.frame());
+    const std::vector<const RowLayout*> used = used_last(both.cache, both.note, both.frame());
     ASSERT_EQ(used.size(), 2u);
     EXPECT_NE(used[0]->wrap_width, used[1]->wrap_width);
     EXPECT_NE(used[0]->rows.size(), used[1]->rows.size());
     const TextRow* first = used[0]->rows.data();
     const TextRow* second = used[1]->rows.data();
     both.driver.run_frames(3);
-    const std::vector<const RowLayout*> later = used_last(both.cache, both.text, both.frame());
+    const std::vector<const RowLayout*> later = used_last(both.cache, both.note, both.frame());
     ASSERT_EQ(later.size(), 2u);
     EXPECT_EQ(later[0]->rows.data(), first);
     EXPECT_EQ(later[1]->rows.data(), second);
@@ -116,14 +128,14 @@ std::string another_paragraph() {
 
 TEST(RowCache, BothWidthsOfAChangedTextHaveItsOwnRows) {
     FieldAndLabel both(150.0f);
-    const auto places = [&] { return both.cache.texts.at(&both.text).places.at.size(); };
+    const auto places = [&] { return both.cache.texts.at(key_of(both.note)).places.at.size(); };
     EXPECT_EQ(places(), 0u);
     for (const int step : {0, 1}) {
         if (step == 1) {
             both.text = another_paragraph();
             both.driver.run_frames(2);
         }
-        const std::vector<const RowLayout*> used = used_last(both.cache, both.text, both.frame());
+        const std::vector<const RowLayout*> used = used_last(both.cache, both.note, both.frame());
         ASSERT_EQ(used.size(), 2u) << step;
         for (const RowLayout* layout : used)
             EXPECT_EQ(row_ends(layout->rows), fresh_row_ends(both.text, *layout)) << step;
@@ -135,15 +147,17 @@ TEST(RowCache, BothWidthsOfAChangedTextHaveItsOwnRows) {
 TEST(RowCache, AChangedTextAtOneWidthHasItsOwnRows) {
     Driver driver;
     RowCache cache;
+    const RunId note;
     std::string text = paragraph();
     const RowLayout* layout = nullptr;
     driver.draw = [&] {
         ImGui::Begin("rows", nullptr, ImGuiWindowFlags_NoSavedSettings);
+        const TextOwner owner(note.value());
         layout = &cached_rows(cache, text, *ImGui::GetFont(), ImGui::GetFontSize(), 200.0f);
         ImGui::End();
     };
     driver.run_frame();
-    EXPECT_GT(cache.texts.at(&text).places.at.size(), 0u);
+    EXPECT_GT(cache.texts.at(key_of(note)).places.at.size(), 0u);
     text = another_paragraph();
     driver.run_frame();
     ASSERT_NE(layout, nullptr);
@@ -160,9 +174,9 @@ TEST(RowCache, ALabelOfTheTextBeingEditedTakesTheEditsPlaces) {
     for (const char typed : {'x', ' ', '-', 'y'}) {
         both.driver.io().AddInputCharacter(static_cast<unsigned>(typed));
         both.driver.run_frames(2);
-        const RememberedText& kept = both.cache.texts.at(&both.text);
+        const RememberedText& kept = both.cache.texts.at(key_of(both.note));
         EXPECT_FALSE(kept.places.found) << typed;
-        const std::vector<const RowLayout*> used = used_last(both.cache, both.text, both.frame());
+        const std::vector<const RowLayout*> used = used_last(both.cache, both.note, both.frame());
         ASSERT_EQ(used.size(), 1u) << typed;
         EXPECT_EQ(row_ends(used[0]->rows), fresh_row_ends(both.text, *used[0])) << typed;
     }
@@ -178,6 +192,7 @@ TEST(LayoutMemory, WhatWasNotUsedInTheLastFramesIsDroppedAtThePruning) {
     const std::string kept = "drawn in every frame";
     const std::string recent = "drawn until the last frame that is kept";
     const std::string stale = "drawn until the frame before that";
+    const RunId notes[3];
     const int last_kept = layout_prune_frames - layout_kept_frames;
     ImGuiID ids[3] = {};
     driver.draw = [&] {
@@ -193,6 +208,7 @@ TEST(LayoutMemory, WhatWasNotUsedInTheLastFramesIsDroppedAtThePruning) {
         for (std::size_t k = 0; k < 3; ++k) {
             ids[k] = ImGui::GetID(uses[k].id);
             if (!uses[k].used) continue;
+            const TextOwner owner(notes[k].value());
             cached_rows(memory.rows, *uses[k].text, *ImGui::GetFont(), ImGui::GetFontSize(), 200.0f);
             RememberedBlock* block = remembered_list(&memory, ids[k], 1);
             remembered_block(block, k, [] { ImGui::Dummy(ImVec2(10.0f, 10.0f)); });
@@ -208,16 +224,16 @@ TEST(LayoutMemory, WhatWasNotUsedInTheLastFramesIsDroppedAtThePruning) {
 
     driver.run_frame();  // the pruning
     ASSERT_EQ(memory.pruned, layout_prune_frames);
-    EXPECT_TRUE(memory.rows.texts.contains(&kept));
-    EXPECT_TRUE(memory.rows.texts.contains(&recent));
-    EXPECT_FALSE(memory.rows.texts.contains(&stale));
+    EXPECT_TRUE(memory.rows.texts.contains(key_of(notes[0])));
+    EXPECT_TRUE(memory.rows.texts.contains(key_of(notes[1])));
+    EXPECT_FALSE(memory.rows.texts.contains(key_of(notes[2])));
     EXPECT_TRUE(memory.lists.contains(ids[0]));
     EXPECT_TRUE(memory.lists.contains(ids[1]));
     EXPECT_FALSE(memory.lists.contains(ids[2]));
 
     // Nothing more is dropped until the next pruning.
     for (int k = 0; k < layout_kept_frames + 2; ++k) driver.run_frame();
-    EXPECT_TRUE(memory.rows.texts.contains(&recent));
+    EXPECT_TRUE(memory.rows.texts.contains(key_of(notes[1])));
     EXPECT_TRUE(memory.lists.contains(ids[1]));
 }
 
@@ -227,16 +243,18 @@ TEST(LayoutMemory, WhatWasNotUsedInTheLastFramesIsDroppedAtThePruning) {
 TEST(LayoutMemory, AFrameBackFromALongStayElsewhereLaysNoTextOutAgain) {
     Driver driver(ImVec2(800.0f, 600.0f));
     LayoutMemory memory;
-    const std::string note = "a note drawn until the stay and again after it";
+    const std::string text = "a note drawn until the stay and again after it";
+    const RunId note;
     bool shown = true;
     bool kept_when_back = false;
     driver.draw = [&] {
         if (!shown) return;
         start_layout_frame(memory);
-        const auto found = memory.rows.texts.find(&note);
+        const auto found = memory.rows.texts.find(key_of(note));
         kept_when_back = found != memory.rows.texts.end() && !found->second.layouts[0].rows.empty();
         ImGui::Begin("rows", nullptr, ImGuiWindowFlags_NoSavedSettings);
-        cached_rows(memory.rows, note, *ImGui::GetFont(), ImGui::GetFontSize(), 200.0f);
+        const TextOwner owner(note.value());
+        cached_rows(memory.rows, text, *ImGui::GetFont(), ImGui::GetFontSize(), 200.0f);
         ImGui::End();
     };
     // Up to the frame before a pruning.

@@ -4,6 +4,7 @@
 
 #include "field_fixture.h"
 
+#include "support/field_rows.h"
 #include "text_field/wrapped_label.h"
 
 #include <imgui_internal.h>
