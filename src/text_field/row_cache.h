@@ -62,10 +62,11 @@ struct RowKey {
     friend bool operator==(const RowKey&, const RowKey&) = default;
 };
 
+// Identities are drawn in order, so the notes of a list lie close in the
+// table, as they lie in memory.
 struct RowKeyHash {
     std::size_t operator()(const RowKey& key) const noexcept {
-        return std::hash<std::uint64_t>{}(key.value * 0x9e3779b97f4a7c15ull ^
-                                          static_cast<std::uint64_t>(key.by_content));
+        return std::hash<std::uint64_t>{}(key.value) ^ static_cast<std::size_t>(key.by_content);
     }
 };
 
