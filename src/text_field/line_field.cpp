@@ -105,7 +105,7 @@ void draw_line_field(const FieldTurn& turn, const std::string& shown, const char
     const ImVec2 origin = turn.origin;
     const ImVec2 text_at(origin.x - (turn.active ? turn.store->scroll_x : 0.0f), origin.y);
     if (turn.active) {
-        const UnitRange chosen = engine::selection(edit);
+        const ByteRange chosen = engine::selection(edit);
         if (chosen.first != chosen.last) {
             const float x0 = text_at.x + engine::x_in_row(edit, 0, chosen.first);
             const float x1 = text_at.x + engine::x_in_row(edit, 0, chosen.last);

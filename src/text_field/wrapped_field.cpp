@@ -105,19 +105,17 @@ const std::vector<TextRow>& settle_edit(FieldTurn& turn, float width) {
 }
 
 void draw_selection(ImDrawList& list, EditBuffer& edit, ImVec2 origin, RowRange range) {
-    const UnitRange chosen = engine::selection(edit);
+    const ByteRange chosen = engine::selection(edit);
     if (chosen.first == chosen.last) return;
     const ImU32 colour = ImGui::GetColorU32(ImGuiCol_TextSelectedBg);
     const float size = edit.size;
     for (std::size_t r = range.first; r < range.last; ++r) {
         const TextRow& row = edit.rows[r];
-        const int row_first = static_cast<int>(row.first_unit);
-        const int row_last = static_cast<int>(row.first_unit + row.units);
-        if (chosen.last <= row_first || chosen.first >= std::max(row_last, row_first + 1)) continue;
-        const float x0 = engine::x_in_row(edit, r, std::max(chosen.first, row_first));
-        float x1 = engine::x_in_row(edit, r, std::min(chosen.last, row_last));
+        if (chosen.last <= row.begin || chosen.first >= std::max(row.end, row.begin + 1)) continue;
+        const float x0 = engine::x_in_row(edit, r, std::max(chosen.first, row.begin));
+        float x1 = engine::x_in_row(edit, r, std::min(chosen.last, row.end));
         // A chosen line break shows as a little space, as in the toolkit's fields.
-        if (x1 - x0 <= 0.0f) x1 = x0 + std::trunc(unit_advance(*edit.font, size, ' ') * 0.5f);
+        if (x1 - x0 <= 0.0f) x1 = x0 + std::trunc(unit_advance(engine::font(edit), size, ' ') * 0.5f);
         const float y = origin.y + static_cast<float>(r) * size;
         list.AddRectFilled(ImVec2(origin.x + x0, y), ImVec2(origin.x + x1, y + size), colour);
     }
