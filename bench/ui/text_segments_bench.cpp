@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "text_field/grapheme_clusters.h"
-#include "text_field/line_breaks.h"
-#include "text_field/word_pieces.h"
+#include "text/grapheme_clusters.h"
+#include "text/line_breaks.h"
+#include "text/word_pieces.h"
 #include "glyph_atlas/fonts.h"
 #include "text_field/text_rows.h"
 #include "ui/zoom.h"

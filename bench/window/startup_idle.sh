@@ -70,16 +70,14 @@ cpu_over() {
 }
 
 # click_at X Y: a click at a point of the program's window (pixels from its inner top-left
-# corner). xdotool warps the pointer, which SDL's record misses: a small device motion follows.
+# corner), the pointer moved there in one jump and still a moment before the click.
 click_at() {
   local win origin
   win=$(xdotool search --onlyvisible --name '^Tessarel$' | head -n 1)
   xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
   origin=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
-  xdotool mousemove $((${origin% *} + $1 - 1)) $((${origin#* } + $2))
-  sleep 0.05
-  xdotool mousemove_relative 1 0
-  sleep 0.15
+  xdotool mousemove $((${origin% *} + $1)) $((${origin#* } + $2))
+  sleep 0.2
   xdotool click 1
 }
 

@@ -1,6 +1,6 @@
 #include "app/readable_texts.h"
 
-#include "text_field/text_units.h"
+#include "text/text_units.h"
 
 namespace tessarel {
 

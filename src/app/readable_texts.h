@@ -7,7 +7,7 @@
 namespace tessarel {
 
 // Every text of the store that is not valid UTF-8 as valid_utf8 makes it
-// (text_field/text_units.h); valid texts stay as they are.
+// (text/text_units.h); valid texts stay as they are.
 void make_texts_readable(Store& store);
 
 }  // namespace tessarel

@@ -1,6 +1,6 @@
 #include "glyph_atlas/glyph_coverage.h"
 
-#include "text_field/text_units.h"
+#include "text/text_units.h"
 #include "glyph_atlas/atlas_generation.h"
 
 #include <imgui.h>

@@ -22,7 +22,7 @@ struct GlyphRequests {
 };
 
 // The code points of UTF-8 text as the rows decode and draw it
-// (text_field/text_units.h): one per unit, a stray byte as the replacement
+// (text/text_units.h): one per unit, a stray byte as the replacement
 // character, and the character after it a code point of its own.
 std::vector<char32_t> code_points(std::string_view utf8);
 

@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 
 #include <cstring>
+#include <string>
 
 #include "text_field/text_engine.h"
 
@@ -14,6 +15,9 @@ const char* clipboard_text(void* data) {
     X11Clipboard& clipboard = *static_cast<X11Clipboard*>(data);
     // One byte past the limit is enough for the paste to be refused.
     read_x11_clipboard(clipboard, paste_limit + 1);
+    // The toolkit takes the text up to a NUL; a paste drops NULs anyway, so the
+    // rest of the text comes through.
+    std::erase(clipboard.text, '\0');
     return clipboard.text.c_str();
 }
 

@@ -19,7 +19,8 @@ constexpr std::chrono::milliseconds answer_slice{5};
 template <class Pred>
 bool wait_for(X11Clipboard& c, Clock::time_point deadline, Pred pred, XEvent& event) {
     for (;;) {
-        while (XPending(c.display) > 0) {
+        // A client that keeps sending other events must not hold the frame past the deadline.
+        while (XPending(c.display) > 0 && Clock::now() < deadline) {
             XNextEvent(c.display, &event);
             if (pred(event)) return true;
         }
@@ -92,7 +93,9 @@ void take_increments(X11Clipboard& c, std::size_t keep_bytes, Clock::time_point 
             return;
         }
         const PropertyShape piece = property_shape(c);
-        if (piece.format != 8 && piece.type != None) {
+        // Gone again before it was read: not the last piece, which is there with no bytes.
+        if (piece.type == None) continue;
+        if (piece.format != 8) {
             c.text.clear();
             XDeleteProperty(c.display, c.window, c.property_atom);
             return;

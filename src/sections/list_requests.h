@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -13,18 +12,6 @@ namespace tessarel {
 struct ListRequests {
     std::optional<std::size_t> move_up_request;  // swap with the entry above
     std::optional<std::size_t> delete_request;
-
-    // Positions of a list of count whose contents apply() changes: the two of
-    // a swap, and all from a deletion on.
-    std::vector<std::size_t> changed_positions(std::size_t count) const {
-        std::vector<std::size_t> changed;
-        if (move_up_request && *move_up_request > 0 && *move_up_request < count)
-            changed = {*move_up_request - 1, *move_up_request};
-        if (delete_request)
-            for (std::size_t i = *delete_request; i < count; ++i)
-                if (std::find(changed.begin(), changed.end(), i) == changed.end()) changed.push_back(i);
-        return changed;
-    }
 
     // The move first, then the deletion, which counts positions after the swap.
     template <class T>

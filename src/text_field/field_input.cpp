@@ -1,6 +1,6 @@
 #include "text_field/field_input.h"
 
-#include "text_field/text_units.h"
+#include "text/text_units.h"
 
 #include <algorithm>
 
@@ -19,11 +19,14 @@ void join_lines(std::u32string& units) {
     }
     const std::size_t last = units.find_last_not_of(U'\n');
     std::size_t out = 0;
+    bool after_break = false;
     for (std::size_t i = first; i <= last; ++i) {
-        if (units[i] != '\n')
+        const bool is_break = units[i] == '\n';
+        if (!is_break)
             units[out++] = units[i];
-        else if (units[i - 1] != '\n')
+        else if (!after_break)
             units[out++] = U' ';
+        after_break = is_break;
     }
     units.resize(out);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_field/edit_history.h"
+#include "text/edit_history.h"
 
 #include <cstddef>
 #include <cstdint>

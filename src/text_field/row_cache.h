@@ -1,8 +1,8 @@
 #pragma once
 
-#include "text_field/line_places.h"
+#include "text/line_places.h"
 #include "text_field/text_rows.h"
-#include "text_field/text_segmenter.h"
+#include "text/text_segmenter.h"
 
 #include <imgui.h>
 

@@ -2,11 +2,11 @@
 
 #include "glyph_atlas/atlas_generation.h"
 #include "glyph_atlas/glyph_coverage.h"
-#include "text_field/char_properties.h"
+#include "text/char_properties.h"
 #include "text_field/field_input.h"
-#include "text_field/grapheme_clusters.h"
-#include "text_field/text_units.h"
-#include "text_field/word_pieces.h"
+#include "text/grapheme_clusters.h"
+#include "text/text_units.h"
+#include "text/word_pieces.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "glyph_atlas/fonts.h"
-#include "text_field/edit_history.h"
-#include "text_field/line_places.h"
+#include "text/edit_history.h"
+#include "text/line_places.h"
 #include "text_field/text_rows.h"
-#include "text_field/text_segmenter.h"
+#include "text/text_segmenter.h"
 
 #include <imgui.h>
 
@@ -17,7 +17,7 @@
 
 // A text being edited: the text in one form (UTF-8, as it enters a field:
 // text_field/field_input.h), its wrapped rows, the caret, the selection and
-// the undo history (text_field/edit_history.h). Every position is a byte
+// the undo history (text/edit_history.h). Every position is a byte
 // offset into the text; the caret stands only between grapheme clusters.
 namespace tessarel {
 

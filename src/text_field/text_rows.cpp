@@ -1,8 +1,8 @@
 #include "text_field/text_rows.h"
 
-#include "text_field/char_properties.h"
-#include "text_field/grapheme_clusters.h"
-#include "text_field/line_breaks.h"
+#include "text/char_properties.h"
+#include "text/grapheme_clusters.h"
+#include "text/line_breaks.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "text_field/line_breaks.h"
-#include "text_field/text_segmenter.h"
-#include "text_field/text_units.h"
+#include "text/line_breaks.h"
+#include "text/text_segmenter.h"
+#include "text/text_units.h"
 
 #include <imgui.h>
 
@@ -37,11 +37,11 @@ char32_t drawn_glyph(char32_t code, bool one_line = false);
 float unit_advance(const ImFont& font, float size, char32_t code, bool one_line = false);
 
 // The rows of text at wrap_width: a line break ends a row; a row ends where
-// Unicode's line-breaking rules allow (text_field/line_breaks.h: after
+// Unicode's line-breaking rules allow (text/line_breaks.h: after
 // blanks and hyphens, between Chinese, Japanese and Korean characters but not
 // before closing punctuation, between Thai words), the blanks before that
 // place hanging at its end; a word longer than the row breaks where the row
-// is full, between grapheme clusters (text_field/grapheme_clusters.h). Always
+// is full, between grapheme clusters (text/grapheme_clusters.h). Always
 // at least one row; a width that is not positive breaks only at line breaks.
 // segmenter is the caller's, kept from one layout to the next.
 std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text, const ImFont& font, float size,

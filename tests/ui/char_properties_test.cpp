@@ -1,5 +1,5 @@
 // Character properties as Unicode's data gives them.
-#include "text_field/char_properties.h"
+#include "text/char_properties.h"
 
 #include "text_field/text_rows.h"
 

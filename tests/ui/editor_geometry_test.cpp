@@ -4,7 +4,7 @@
 #include "sections/section_ui.h"
 #include "glyph_atlas/fonts.h"
 #include "glyph_atlas/glyph_coverage.h"
-#include "text_field/text_units.h"
+#include "text/text_units.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
 

@@ -2,7 +2,7 @@
 // case marks the end of every cluster with '|' (segment_marks.h).
 #include "segment_marks.h"
 
-#include "text_field/grapheme_clusters.h"
+#include "text/grapheme_clusters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // standard's rules, named beside the cases.
 #include "segment_marks.h"
 
-#include "text_field/line_breaks.h"
+#include "text/line_breaks.h"
 
 #include <gtest/gtest.h>
 

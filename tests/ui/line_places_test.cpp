@@ -1,7 +1,7 @@
 // The places of a text kept across its changes: after any change, those the
 // region around it gives together with the old ones must be the places a
 // walk of the whole new text finds.
-#include "text_field/line_places.h"
+#include "text/line_places.h"
 
 #include <gtest/gtest.h>
 

@@ -74,6 +74,7 @@ const std::vector<Pasted>& pasted_cases() {
         {"a title with its line ending", "Alpha\r\n", "Alpha\n", "Alpha"},
         {"line breaks at both ends and runs inside", "\r\n\nAlpha\r\n\r\nBeta\rGamma\n", "\n\nAlpha\n\nBeta\nGamma\n",
          "Alpha Beta Gamma"},
+        {"a run of line breaks inside only", "Alpha\r\n\r\nBeta", "Alpha\n\nBeta", "Alpha Beta"},
         {"a tab in a web address", "https://example.org/a\tb", "https://example.org/a\tb", "https://example.org/a b"},
         {"DEL and C1 controls go",
          "a\x7F"

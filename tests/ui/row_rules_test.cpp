@@ -6,7 +6,7 @@
 
 #include "field_fixture.h"
 
-#include "text_field/grapheme_clusters.h"
+#include "text/grapheme_clusters.h"
 
 #include <gtest/gtest.h>
 

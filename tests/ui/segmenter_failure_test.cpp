@@ -1,11 +1,11 @@
 // When ICU cannot open a break iterator (out of memory, its data missing),
 // text is still segmented: clusters are code points, words the runs between
 // blanks, and rows break at blanks; an edit goes on with its word steps.
-#include "text_field/grapheme_clusters.h"
-#include "text_field/line_breaks.h"
+#include "text/grapheme_clusters.h"
+#include "text/line_breaks.h"
 #include "text_field/text_engine.h"
 #include "text_field/text_rows.h"
-#include "text_field/word_pieces.h"
+#include "text/word_pieces.h"
 
 #include "driver.h"
 

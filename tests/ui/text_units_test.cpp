@@ -5,7 +5,7 @@
 #include "field_fixture.h"
 
 #include "text_field/wrapped_label.h"
-#include "text_field/text_units.h"
+#include "text/text_units.h"
 #include "model/byte_encoding.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // ICU's iterator, runs between blanks.
 #include "segment_marks.h"
 
-#include "text_field/word_pieces.h"
+#include "text/word_pieces.h"
 
 #include <gtest/gtest.h>
 

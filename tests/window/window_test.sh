@@ -519,8 +519,9 @@ scenario_still_clicks() {
 
 scenario_still_typing() {
   # A click into the working name after a click elsewhere and a still pointer, then a letter: each
-  # of the letters arrives in the field.
-  local name_field=(589 124) blank=(640 700) letter
+  # of the letters arrives in the field, which still has the keyboard after the last one.
+  command -v xclip >/dev/null || { echo "no xclip: skipped"; exit $skip; }
+  local name_field=(589 124) blank=(640 700) letter held
   start_program
   for letter in w r e n s; do
     still_click "${blank[@]}"
@@ -528,6 +529,10 @@ scenario_still_typing() {
     x xdotool type "$letter"
     sleep 0.2
   done
+  chord ctrl a
+  chord ctrl c
+  held=$(x xclip -o -selection clipboard 2>/dev/null)
+  [ "$held" = wrens ] || fail "the working name gave \"$held\" to the clipboard after w, r, e, n, s were typed into it"
   still_click "${blank[@]}"
   save_file "$work/typed.q"
   "$files_tool" texts "$work/typed.q" > "$work/texts.txt" || fail "the program's reader refuses the saved file"

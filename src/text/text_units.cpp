@@ -1,4 +1,4 @@
-#include "text_field/text_units.h"
+#include "text/text_units.h"
 
 namespace tessarel {
 

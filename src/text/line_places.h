@@ -1,14 +1,14 @@
 #pragma once
 
-#include "text_field/line_breaks.h"
-#include "text_field/text_segmenter.h"
+#include "text/line_breaks.h"
+#include "text/text_segmenter.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The places where rows of one text may end (text_field/line_breaks.h),
+// The places where rows of one text may end (text/line_breaks.h),
 // found once per change of the text whatever the widths it is shown at, and
 // after a change found again only around it: line breaking is local, so
 // the places before the change stay, and after it the old ones, moved by

@@ -1,4 +1,4 @@
-#include "text_field/edit_history.h"
+#include "text/edit_history.h"
 
 #include <algorithm>
 #include <limits>

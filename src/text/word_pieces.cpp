@@ -1,7 +1,7 @@
-#include "text_field/word_pieces.h"
+#include "text/word_pieces.h"
 
-#include "text_field/char_properties.h"
-#include "text_field/text_units.h"
+#include "text/char_properties.h"
+#include "text/text_units.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_field/text_segmenter.h"
+#include "text/text_segmenter.h"
 
 #include <cstddef>
 #include <string_view>

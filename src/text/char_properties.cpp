@@ -1,4 +1,4 @@
-#include "text_field/char_properties.h"
+#include "text/char_properties.h"
 
 #include <unicode/uchar.h>
 

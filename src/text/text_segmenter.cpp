@@ -1,4 +1,4 @@
-#include "text_field/text_segmenter.h"
+#include "text/text_segmenter.h"
 
 #include <cstdint>
 #include <limits>

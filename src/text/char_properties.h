@@ -1,7 +1,7 @@
 #pragma once
 
 // What Unicode says of single characters, as ICU knows it. A unit above
-// Unicode (a stray byte, text_field/text_units.h) has none of these properties.
+// Unicode (a stray byte, text/text_units.h) has none of these properties.
 namespace tessarel {
 
 // Whether the character belongs to the one before it (UAX #29's Extend, ZWJ

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_field/text_segmenter.h"
+#include "text/text_segmenter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +42,7 @@ void line_breaks_after(TextSegmenter& segmenter, std::string_view text, std::siz
                        const std::function<bool(LineBreak)>& take);
 
 // Whether a row ending at `at` (a place of find_line_breaks) would split a
-// grapheme cluster (text_field/grapheme_clusters.h).
+// grapheme cluster (text/grapheme_clusters.h).
 bool splits_cluster(TextSegmenter& segmenter, std::string_view text, std::size_t at);
 
 }  // namespace tessarel
