@@ -3,7 +3,7 @@
 #include "text_field/field_input.h"
 #include "text_field/field_store.h"
 
-#include <imgui_internal.h>
+#include "glyph_atlas/toolkit_internals.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "text_field/caret_blink.h"
 
-#include <imgui_internal.h>
+#include "glyph_atlas/toolkit_internals.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// The single-line text field of names, titles and addresses, on the same
-// editing engine and undo history as the note fields: one row, scrolled
+// The single-line text field of names, titles and addresses: the one text
+// field (text_field/edit_field.h) in its single-line shape, one row scrolled
 // sideways to keep the caret in view, every byte of the text kept (NUL
 // included, shown as U+FFFD like other control characters).
 namespace tessarel {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "glyph_atlas/fonts.h"
 #include "text/edit_history.h"
 #include "text/line_places.h"
 #include "text_field/text_rows.h"
@@ -14,57 +15,54 @@
 #include <string_view>
 #include <vector>
 
-// A text being edited, over the toolkit's own editing engine: the text as
-// units (text/text_units.h), its wrapped rows, the caret, the selection and the
-// undo history (text/edit_history.h, recorded where the engine changes
-// the units; the engine's own undo is left unused). Positions count units.
+// A text being edited: the text in one form (UTF-8, as it enters a field:
+// text_field/field_input.h), its wrapped rows, the caret, the selection and
+// the undo history (text/edit_history.h). Every position is a byte
+// offset into the text; the caret stands only between grapheme clusters.
 namespace tessarel {
-
-struct EngineState;  // the engine's caret and selection
 
 // Pasted text beyond this many bytes is refused.
 inline constexpr std::size_t paste_limit = std::size_t{16} << 20;
 
 struct EditBuffer {
-    EditBuffer();
-    ~EditBuffer();
-    EditBuffer(EditBuffer&&) noexcept;
-    EditBuffer& operator=(EditBuffer&&) noexcept;
-
-    std::u32string units;
-    std::string text;           // the units as bytes, kept so with every change
+    std::string text;
     std::vector<TextRow> rows;  // of text, at wrap_width (one row on a single line)
-    const ImFont* font = nullptr;
+    std::size_t caret = 0;
+    std::size_t anchor = 0;  // the selection runs from here to the caret
+    // A caret at the end of a row that wraps shows there rather than at the
+    // start of the next row (the same byte).
+    bool at_row_end = false;
+    // Up and Down keep to the x they started from.
+    bool has_goal_x = false;
+    float goal_x = 0.0f;
+    // The font the rows were measured with, looked up by its role whenever it
+    // is used: an atlas published since frees the old fonts.
+    FontRole role = FontRole::Body;
+    bool measured = false;  // laid out with a font at all
     float size = 0.0f;
     float wrap_width = 0.0f;
-    // Of the atlas the rows were measured with: font is never used in a later one.
-    std::uint64_t generation = 0;
-    bool stale = false;        // units changed since the rows were made
-    bool edited = false;       // text changed since take_edit
-    bool at_row_end = false;   // a caret at a soft break shows at the end of the row before it
-    bool single_line = false;  // no line breaks typed, one row, a line break drawn as U+FFFD
-    double now = 0.0;          // the toolkit's clock, for the pauses that end a step
+    std::uint64_t generation = 0;  // of the atlas the rows were measured in
+    bool stale = false;            // text changed since the rows were made
+    bool edited = false;           // text changed since take_edit
+    bool single_line = false;      // no line breaks typed, one row
+    double now = 0.0;              // the toolkit's clock, for the pauses that end a step
     EditHistory history;
     std::vector<TextSwap> pending;  // the swaps of the change being made
-    // A unit and its byte offset, where the last change ended: places near it
-    // are turned into bytes without counting from the start.
-    std::size_t mark_unit = 0;
-    std::size_t mark_byte = 0;
-    TextSegmenter segmenter;  // for its rows, clusters and words
+    TextSegmenter segmenter;        // for its rows, clusters and words
     // Where its rows may end, following its changes; shared with whoever
     // lays out the same text (text_field/row_cache.h).
-    std::shared_ptr<LinePlaces> places;
-    // The atlas generation its glyphs were asked for in: from then on only
-    // what a change brings is asked for.
+    std::shared_ptr<LinePlaces> places = std::make_shared<LinePlaces>();
+    // The atlas generation and font its glyphs were asked for in: from then
+    // on only what a change brings is asked for.
     std::uint64_t asked_generation = 0;
-    const ImFont* asked_font = nullptr;
-    std::unique_ptr<EngineState> state;
+    FontRole asked_role = FontRole::Body;
+    bool asked = false;
 };
 
-// Selection as [first, last); empty when there is none.
-struct UnitRange {
-    int first = 0;
-    int last = 0;
+// Selection as bytes [first, last); empty when there is none.
+struct ByteRange {
+    std::size_t first = 0;
+    std::size_t last = 0;
 };
 // Row of the caret and its x from the row's start.
 struct CaretPlace {
@@ -79,17 +77,19 @@ namespace engine {
 // Starts editing text: caret at its start, no history.
 void load(EditBuffer& buffer, std::string_view text, bool single_line = false);
 // Lays the rows out again when the atlas's generation, the font or the width
-// changed.
+// changed. font is one of the current atlas's.
 void set_layout(EditBuffer& buffer, const ImFont& font, float size, float wrap_width);
-// Brings the units and rows up to date after edits.
+// Brings the rows up to date after edits.
 void refresh(EditBuffer& buffer);
 // Whether the text changed since the last call.
 bool take_edit(EditBuffer& buffer);
+// The font the rows are measured with, in the current atlas.
+const ImFont& font(const EditBuffer& buffer);
 
-UnitRange selection(const EditBuffer& buffer);
+ByteRange selection(const EditBuffer& buffer);
 CaretPlace caret_place(EditBuffer& buffer);
 // x of a position within its row, from the row's start.
-float x_in_row(const EditBuffer& buffer, std::size_t row, int position);
+float x_in_row(const EditBuffer& buffer, std::size_t row, std::size_t position);
 
 // Mouse, in pixels from the first row's top left corner.
 void click(EditBuffer& buffer, float x, float y);
@@ -103,7 +103,6 @@ void select_all(EditBuffer& buffer);
 // Changes, each recorded in the history at buffer.now.
 void type(EditBuffer& buffer, char32_t code);
 void erase(EditBuffer& buffer, bool forward, bool word);
-// The selection's text, bytes as they are.
 std::string selected_text(const EditBuffer& buffer);
 void cut(EditBuffer& buffer);
 // Replaces the selection with pasted text as pasted_units makes it

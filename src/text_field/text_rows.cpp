@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t none = static_cast<std::size_t>(-1);
 
-bool drawn_as_is(char32_t c) { return c >= 0x20 ? !is_stray_byte(c) : c == '\t' || c == '\n'; }
+bool drawn_as_is(char32_t c) { return drawn_glyph(c) == c; }
 
 // Blanks hang at the end of their row: they never make it overflow, and its
 // width leaves them out.
@@ -122,10 +122,26 @@ std::size_t row_end_for(Layout& l, const std::vector<LineBreak>& places, std::si
 
 }  // namespace
 
-float unit_advance(const ImFont& font, float size, char32_t code) {
-    if (code == '\n' || code == '\r') return 0.0f;
-    const ImWchar c = drawn_as_is(code) ? static_cast<ImWchar>(code) : static_cast<ImWchar>(replacement_character);
+char32_t drawn_glyph(char32_t code, bool one_line) {
+    const bool as_is = code >= 0x20 ? !is_stray_byte(code) : code == '\t' || (code == '\n' && !one_line);
+    return as_is ? code : replacement_character;
+}
+
+float unit_advance(const ImFont& font, float size, char32_t code, bool one_line) {
+    if ((code == '\n' && !one_line) || code == '\r') return 0.0f;
+    const auto c = static_cast<ImWchar>(drawn_glyph(code, one_line));
     return const_cast<ImFont&>(font).GetCharAdvance(c) * (size / font.FontSize);
+}
+
+TextRow single_row(std::string_view text, const ImFont& font, float size) {
+    TextRow row{0, text.size(), 0, 0, 0.0f, false, true};
+    for (std::size_t i = 0; i < text.size(); ++row.units) {
+        const TextUnit u = unit_at(text, i);
+        row.width += unit_advance(font, size, u.code, true);
+        row.plain = row.plain && drawn_glyph(u.code, true) == u.code;
+        i += u.size;
+    }
+    return row;
 }
 
 std::vector<TextRow> break_rows(TextSegmenter& segmenter, std::string_view text, const ImFont& font, float size,
@@ -214,7 +230,7 @@ RowRange visible_rows(std::size_t count, float origin_y, float line_height, floa
 }
 
 void draw_rows(ImDrawList& list, const ImFont& font, float size, ImVec2 origin, ImU32 colour, std::string_view text,
-               const std::vector<TextRow>& rows, RowRange range) {
+               const std::vector<TextRow>& rows, RowRange range, bool one_line) {
     const float line_height = size;
     ImFont& f = const_cast<ImFont&>(font);
     for (std::size_t k = range.first; k < range.last && k < rows.size(); ++k) {
@@ -231,10 +247,10 @@ void draw_rows(ImDrawList& list, const ImFont& font, float size, ImVec2 origin, 
         float x = at.x;
         for (std::size_t i = row.begin; i < end;) {
             const TextUnit u = decode_unit(text, i);
-            const char32_t shown = drawn_as_is(u.code) ? u.code : replacement_character;
+            const char32_t shown = drawn_glyph(u.code, one_line);
             if (shown != '\t' && shown != '\r')
                 f.RenderChar(&list, size, ImVec2(x, at.y), colour, static_cast<ImWchar>(shown));
-            x += unit_advance(font, size, u.code);
+            x += unit_advance(font, size, u.code, one_line);
             i += u.size;
         }
     }

@@ -28,8 +28,13 @@ struct TextRow {
     bool plain = true;  // only code points the font draws as they are
 };
 
-// Horizontal advance of one unit in the font at size.
-float unit_advance(const ImFont& font, float size, char32_t code);
+// The glyph a unit shows as: control characters (but a tab, and a line
+// break that ends a row) and stray bytes as U+FFFD. On a single line, where
+// nothing ends the row, a line break is one of those.
+char32_t drawn_glyph(char32_t code, bool one_line = false);
+
+// Horizontal advance of one unit in the font at size, as it is drawn.
+float unit_advance(const ImFont& font, float size, char32_t code, bool one_line = false);
 
 // The rows of text at wrap_width: a line break ends a row; a row ends where
 // Unicode's line-breaking rules allow (text/line_breaks.h: after
@@ -57,8 +62,12 @@ struct RowRange {
 };
 RowRange visible_rows(std::size_t count, float origin_y, float line_height, float top, float bottom);
 
-// Draws rows [range.first, range.last) of text, row k at origin.y + k × line height.
+// The one row of text on a single line: all of it.
+TextRow single_row(std::string_view text, const ImFont& font, float size);
+
+// Draws rows [range.first, range.last) of text, row k at origin.y + k × line
+// height (one_line: the row of single_row).
 void draw_rows(ImDrawList& list, const ImFont& font, float size, ImVec2 origin, ImU32 colour, std::string_view text,
-               const std::vector<TextRow>& rows, RowRange range);
+               const std::vector<TextRow>& rows, RowRange range, bool one_line = false);
 
 }  // namespace tessarel

@@ -10,9 +10,8 @@
 // width, is as tall as its rows (min_rows at the least) and has no scroll bar
 // of its own; the window around it scrolls. Rows are laid out again only when
 // the text, the width or the font changes (kept in the caller's row cache,
-// text_field/row_cache.h), and a frame draws only the rows that show. The
-// edit in progress lives with the toolkit's context, as the toolkit's own
-// fields keep theirs (text_field/field_store.h).
+// text_field/row_cache.h), and a frame draws only the rows that show. It is
+// the one text field in its note shape (text_field/edit_field.h).
 namespace tessarel {
 
 // Outer height of the field of that outer width showing text: its rows, at

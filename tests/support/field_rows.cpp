@@ -1,6 +1,7 @@
 #include "field_rows.h"
 
 #include "glyph_atlas/toolkit_internals.h"
+#include "text_field/edit_field.h"
 #include "text_field/field_store.h"
 
 #include <algorithm>
@@ -9,10 +10,7 @@
 namespace tessarel::testing {
 
 const std::vector<TextRow>* wrapped_field_rows(const std::string& text, const RowCache& cache) {
-    const FieldStore& store = field_store(*ImGui::GetCurrentContext());
-    const bool editing =
-        store.edit_id != 0 && store.edit_id == ImGui::GetActiveID() && edits_owner(store) && store.edit.text == text;
-    if (editing) return &store.edit.rows;
+    if (const std::vector<TextRow>* edited = edited_rows(text)) return edited;
     const auto found = cache.texts.find(row_key(text));
     if (found == cache.texts.end()) return nullptr;
     const auto& layouts = found->second.layouts;

@@ -6,6 +6,7 @@
 #include "driver.h"
 
 #include "glyph_atlas/fonts.h"
+#include "glyph_atlas/glyph_coverage.h"
 #include "sections/layout_memory.h"
 #include "support/field_rows.h"
 #include "text_field/line_field.h"
@@ -251,6 +252,28 @@ TEST_F(FontGenerationTest, KeysAndClicksInTheFrameOfAPublishMeasureWithTheNewFon
         EXPECT_EQ(text, c.expected) << c.name;
         driver.press_key(ImGuiKey_Escape);
     }
+}
+
+// The edit keeps no font of its own: used after an atlas is published and
+// before it is laid out again, it measures with the live atlas's fonts.
+TEST_F(FontGenerationTest, AnEditUsedBeforeItIsLaidOutAgainMeasuresWithTheLiveFonts) {
+    EditBuffer edit;
+    engine::load(edit, "ab\nabc");
+    bool first = true;
+    in_column([&] {
+        if (first) engine::set_layout(edit, *ImGui::GetFont(), ImGui::GetFontSize(), 0.0f);
+        first = false;
+        request_glyphs(utf8(U'ϊ'));  // the next frame publishes an atlas with it
+    });
+    const std::uint64_t generation = driver.fonts().generation;
+    driver.run_frames(2);
+    ASSERT_EQ(driver.fonts().generation, generation + 1);
+    engine::move(edit, Move::TextEnd, false);
+    engine::move(edit, Move::Up, false);
+    // From past "abc" up to the end of "ab".
+    EXPECT_EQ(edit.caret, 2u);
+    const ImFont& body = *font(FontRole::Body);
+    EXPECT_FLOAT_EQ(engine::caret_place(edit).x, 2.0f * unit_advance(body, body.FontSize, 'a'));
 }
 
 }  // namespace
