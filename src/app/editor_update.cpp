@@ -9,7 +9,7 @@
 #include "model/defaults.h"
 #include "sections/dispatch.h"
 #include "text_field/field_store.h"
-#include "text_field/text_engine.h"
+#include "text_field/field_input.h"
 #include "ui/zoom.h"
 
 #include <imgui.h>

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "text_field/text_engine.h"
+#include "text_field/field_input.h"
 
 namespace tessarel {
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 // What typed and pasted text adds to a field: characters only, as valid
 // UTF-8, so that whatever a field holds, a saved file holds and opens again.
 namespace tessarel {
+
+// Pasted text beyond this many bytes is refused.
+inline constexpr std::size_t paste_limit = std::size_t{16} << 20;
 
 // Whether a typed character joins the text: a code point UTF-8 may hold
 // that is no control character (C0, DEL or C1; Tab moves focus instead).

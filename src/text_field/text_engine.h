@@ -2,6 +2,7 @@
 
 #include "glyph_atlas/fonts.h"
 #include "text/edit_history.h"
+#include "text_field/field_input.h"
 #include "text/line_places.h"
 #include "text_field/text_rows.h"
 #include "text/text_segmenter.h"
@@ -20,9 +21,6 @@
 // the undo history (text/edit_history.h). Every position is a byte
 // offset into the text; the caret stands only between grapheme clusters.
 namespace tessarel {
-
-// Pasted text beyond this many bytes is refused.
-inline constexpr std::size_t paste_limit = std::size_t{16} << 20;
 
 struct EditBuffer {
     std::string text;
